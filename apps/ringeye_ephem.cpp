@@ -1,0 +1,165 @@
+// The sky geometry as JSON lines, for scripting and checking:
+//   ringeye-ephem "YYYY-MM-DD HH:MM" ...            (Universal Time)
+//   ringeye-ephem --from A --to B --step MINUTES
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ephemeris/sky_geometry.h"
+#include "shell/observation_state.h"
+#include "time/calendar.h"
+
+namespace {
+
+using ringeye::ObservationState;
+
+struct Instant {
+  float year, month, day, hour, minute;
+};
+
+bool ParseInstant(const std::string& text, Instant& out) {
+  int y, mo, d, h, mi, sec = 0, used = 0;
+  const char* c = text.c_str();
+  const bool withSeconds = std::sscanf(c, "%d-%d-%d %d:%d:%d%n", &y, &mo, &d, &h, &mi, &sec, &used) == 6;
+  if (!withSeconds && std::sscanf(c, "%d-%d-%d %d:%d%n", &y, &mo, &d, &h, &mi, &used) != 5) return false;
+  if (static_cast<std::size_t>(used) != text.size()) return false;
+  if (y < -9999 || y > 99999 || mo < 1 || mo > 12 || d < 1 ||
+      static_cast<float>(d) > ringeye::MonthLength(static_cast<float>(mo), static_cast<float>(y)) || h < 0 ||
+      h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59) {
+    return false;
+  }
+  out = {static_cast<float>(y), static_cast<float>(mo), static_cast<float>(d), static_cast<float>(h),
+         static_cast<float>(mi)};
+  return true;
+}
+
+void SetUniversalTime(ObservationState& s, const Instant& t) {
+  s.utOffsetHours = 0;
+  s.localYear = t.year;
+  s.localMonth = t.month;
+  s.localDay = t.day;
+  s.localHour = t.hour;
+  s.minute = t.minute;
+  s.second = 0;
+  ringeye::NormaliseCalendar(s);
+}
+
+std::string Single(float v) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+  return buf;
+}
+
+std::string Double(double v) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+void PrintLine(const ObservationState& s) {
+  struct Field {
+    const char* name;
+    float ObservationState::*member;
+  };
+  static const Field kTime[] = {{"utYear", &ObservationState::utYear},
+                                {"utMonth", &ObservationState::utMonth},
+                                {"utDay", &ObservationState::utDay},
+                                {"utHour", &ObservationState::utHour},
+                                {"minute", &ObservationState::minute}};
+  static const Field kSky[] = {
+      {"daysSinceEpoch", &ObservationState::daysSinceEpoch},
+      {"earthMeanAnomaly", &ObservationState::earthMeanAnomaly},
+      {"saturnMeanAnomaly", &ObservationState::saturnMeanAnomaly},
+      {"earthTrueAnomaly", &ObservationState::earthTrueAnomaly},
+      {"saturnTrueAnomaly", &ObservationState::saturnTrueAnomaly},
+      {"earthHelioLongitude", &ObservationState::earthHelioLongitude},
+      {"saturnHelioLongitude", &ObservationState::saturnHelioLongitude},
+      {"earthSunDistance", &ObservationState::earthSunDistance},
+      {"saturnSunDistance", &ObservationState::saturnSunDistance},
+      {"earthSaturnDistance", &ObservationState::earthSaturnDistance},
+      {"phaseAngle", &ObservationState::phaseAngle},
+      {"retardedDays", &ObservationState::retardedDays},
+      {"satelliteAngleCorrection", &ObservationState::satelliteAngleCorrection},
+      {"saturnHelioLatitude", &ObservationState::saturnHelioLatitude},
+      {"saturnReducedLongitude", &ObservationState::saturnReducedLongitude},
+      {"saturnReducedRadius", &ObservationState::saturnReducedRadius},
+      {"saturnGeoLongitude", &ObservationState::saturnGeoLongitude},
+      {"saturnGeoLatitude", &ObservationState::saturnGeoLatitude},
+      {"saturnRightAscension", &ObservationState::saturnRightAscension},
+      {"saturnDeclination", &ObservationState::saturnDeclination},
+      {"saturnCoDeclination", &ObservationState::saturnCoDeclination},
+      {"ringPoleCoDeclination", &ObservationState::ringPoleCoDeclination},
+      {"ringPoleRightAscension", &ObservationState::ringPoleRightAscension},
+      {"ringTiltFromEarth", &ObservationState::ringTiltFromEarth},
+      {"iapetusPoleCoDeclination", &ObservationState::iapetusPoleCoDeclination},
+      {"iapetusPoleRightAscension", &ObservationState::iapetusPoleRightAscension},
+      {"iapetusOrbitTilt", &ObservationState::iapetusOrbitTilt},
+      {"iapetusOrbitRotation", &ObservationState::iapetusOrbitRotation},
+  };
+  std::string out = "{";
+  for (const auto& f : kTime) out += std::string("\"") + f.name + "\":" + Single(s.*f.member) + ",";
+  out += "\"gregorianFlag\":" + Single(s.gregorianFlag) + ",";
+  out += "\"julianDate\":" + Double(s.julianDate);
+  for (const auto& f : kSky) out += std::string(",\"") + f.name + "\":" + Single(s.*f.member);
+  out += ",\"satelliteAngle\":[";
+  for (std::size_t k = 1; k <= 8; ++k) out += (k > 1 ? "," : "") + Single(s.satelliteAngle[k]);
+  out += "]}";
+  std::cout << out << '\n';
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "ringeye-ephem: " << message << '\n';
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    return Fail("usage: ringeye-ephem \"YYYY-MM-DD HH:MM\"... | --from A --to B --step MINUTES");
+  }
+  ObservationState s;
+  ringeye::InitialiseState(s);
+
+  if (args[0] == "--from") {
+    if (args.size() != 6 || args[2] != "--to" || args[4] != "--step") {
+      return Fail("usage: ringeye-ephem --from A --to B --step MINUTES");
+    }
+    Instant from{}, to{};
+    if (!ParseInstant(args[1], from)) return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + args[1]);
+    if (!ParseInstant(args[3], to)) return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + args[3]);
+    char* end = nullptr;
+    const double step = std::strtod(args[5].c_str(), &end);
+    if (end == args[5].c_str() || *end != '\0' || !(step > 0) || !std::isfinite(step)) {
+      return Fail("--step: not a positive number of minutes: " + args[5]);
+    }
+    ObservationState last = s;
+    SetUniversalTime(last, to);
+    ringeye::ComputeSkyGeometry(last);
+    SetUniversalTime(s, from);
+    for (;;) {
+      ringeye::ComputeSkyGeometry(s);
+      if (s.julianDate > last.julianDate + 1e-9) break;
+      PrintLine(s);
+      s.minute = static_cast<float>(static_cast<double>(s.minute) + step);
+      ringeye::NormaliseCalendar(s);
+    }
+    return 0;
+  }
+  for (const auto& arg : args) {
+    Instant t{};
+    if (!ParseInstant(arg, t)) return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + arg);
+  }
+  for (const auto& arg : args) {
+    Instant t{};
+    ParseInstant(arg, t);
+    SetUniversalTime(s, t);
+    ringeye::ComputeSkyGeometry(s);
+    PrintLine(s);
+  }
+  return 0;
+}

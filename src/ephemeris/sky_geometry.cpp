@@ -1,0 +1,179 @@
+// Two-body model of the Earth and Saturn with mean elements of 1980 January 0.0,
+// circular moon orbits retarded by the light time.
+#include "ephemeris/sky_geometry.h"
+
+#include <cmath>
+
+namespace ringeye {
+
+namespace {
+
+float Single(double v) { return static_cast<float>(v); }
+double D(float v) { return static_cast<double>(v); }
+
+double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+// Scalar product of the unit vector toward a pole and the one toward Saturn.
+double PoleDot(double poleCoDec, double poleRa, double coDec, double ra) {
+  return std::sin(poleCoDec) * std::cos(poleRa) * std::sin(coDec) * std::cos(ra) +
+         std::sin(poleCoDec) * std::sin(poleRa) * std::sin(coDec) * std::sin(ra) +
+         std::cos(poleCoDec) * std::cos(coDec);
+}
+
+struct Unit {
+  double x, y, z;
+};
+
+Unit Direction(double coDec, double ra) {
+  return {std::sin(coDec) * std::cos(ra), std::sin(coDec) * std::sin(ra), std::cos(coDec)};
+}
+
+void JulianDate(ObservationState& s) {
+  s.gregorianFlag = s.utYear > 1585 ? 1.0f : 0.0f;
+  const double y = D(s.utYear), m = D(s.utMonth), d = D(s.utDay), g = D(s.gregorianFlag);
+  const double a = std::floor((m + 9) / 12);
+  double j = -std::floor((a + y) * 7 / 4);
+  const double yPrime = std::floor(std::floor(std::fabs(m - 9) / 7) * Sign(m - 9) + y);
+  const double h = -std::floor((std::floor(yPrime / 100) + 1) * 3 / 4);
+  j = std::floor(275 * m / 9) + j + d + g * h;
+  j = j + 1721027.0 + 2 * g + (367 * y - 0.5);
+  s.julianDate = D(s.utHour) / 24 + j + D(s.minute) / 1440;
+}
+
+// Three Newton steps of Kepler's equation, then the true anomaly in [0, 2pi).
+void SolveKepler(ObservationState& s) {
+  const double eE = D(s.earthEccentricity), eS = D(s.saturnEccentricity);
+  s.earthTrueAnomaly = s.earthMeanAnomaly;
+  s.saturnTrueAnomaly = s.saturnMeanAnomaly;
+  for (int i = 0; i < 3; ++i) {
+    double e = D(s.earthTrueAnomaly);
+    s.earthTrueAnomaly =
+        Single(e - (e - eE * std::sin(e) - D(s.earthMeanAnomaly)) / (1 - eE * std::cos(e)));
+    e = D(s.saturnTrueAnomaly);
+    s.saturnTrueAnomaly =
+        Single(e - (e - eS * std::sin(e) - D(s.saturnMeanAnomaly)) / (1 - eS * std::cos(e)));
+  }
+  const double twoPi = 2 * D(s.pi);
+  auto trueAnomaly = [&](float& field, double ecc) {
+    field = Single(2 * std::atan(std::sqrt((1 + ecc) / (1 - ecc)) * std::tan(D(field) / 2)));
+    if (field < 0) field = Single(D(field) + twoPi);
+  };
+  trueAnomaly(s.earthTrueAnomaly, eE);
+  trueAnomaly(s.saturnTrueAnomaly, eS);
+}
+
+void MoonAngles(ObservationState& s) {
+  const double twoPi = 2 * D(s.pi);
+  const float fullTurn = Single(twoPi);
+  for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
+    const float theta = Single(D(s.epochLongitude[k]) + D(s.retardedDays) * twoPi / s.periodDays[k] +
+                               D(s.satelliteAngleCorrection));
+    const double turns = D(theta) / twoPi;
+    float reduced = Single((turns - std::floor(turns)) * twoPi);
+    // A hair below a whole turn can round up to the turn itself; that is angle 0.
+    if (reduced >= fullTurn) reduced = 0.0f;
+    s.satelliteAngle[k] = reduced;
+  }
+}
+
+void IapetusOrbit(ObservationState& s) {
+  s.iapetusPoleCoDeclination = Single((90 - 75.6) * D(s.degToRad));
+  s.iapetusPoleRightAscension = Single(42.68 * D(s.pi) / 24);
+  const double d = D(s.saturnCoDeclination), ra = D(s.saturnRightAscension);
+  s.iapetusOrbitTilt = Single(std::asin(
+      PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
+  const Unit S = Direction(d, ra);
+  const Unit P = Direction(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension));
+  const Unit Q = Direction(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension));
+  const double t = S.x * P.y * Q.z - S.x * P.z * Q.y + S.y * P.z * Q.x - S.y * P.x * Q.z +
+                   S.z * P.x * Q.y - S.z * P.y * Q.x;
+  s.iapetusOrbitRotation = Single(-std::asin(t));
+}
+
+}  // namespace
+
+float FullCircleAngle(double y, double x, float pi) {
+  const double p = D(pi);
+  if (x == 0) {
+    if (y > 0) return Single(p / 2);
+    if (y < 0) return Single(3 * p / 2);
+    return 0.0f;
+  }
+  if (y == 0 && x < 0) return pi;
+  double a = std::atan(y / x);
+  if (y * x < 0) a += p;
+  if (y < 0) a += p;
+  return Single(a);
+}
+
+void ComputeSkyGeometry(ObservationState& s) {
+  const double twoPi = 2 * D(s.pi);
+  JulianDate(s);
+  s.daysSinceEpoch = Single(s.julianDate - s.epochJd);
+
+  s.earthMeanAnomaly = Single(D(s.earthDailyMotion) * D(s.daysSinceEpoch) +
+                              (D(s.orbitElement[5]) - D(s.orbitElement[6])));
+  s.saturnMeanAnomaly = Single(D(s.saturnDailyMotion) * D(s.daysSinceEpoch) +
+                               (D(s.orbitElement[1]) - D(s.orbitElement[2])));
+  SolveKepler(s);
+
+  s.earthHelioLongitude = Single(D(s.earthTrueAnomaly) + D(s.orbitElement[6]));
+  if (D(s.earthHelioLongitude) > twoPi) s.earthHelioLongitude = Single(D(s.earthHelioLongitude) - twoPi);
+  s.saturnHelioLongitude = Single(D(s.saturnTrueAnomaly) + D(s.orbitElement[2]));
+  if (D(s.saturnHelioLongitude) > twoPi) s.saturnHelioLongitude = Single(D(s.saturnHelioLongitude) - twoPi);
+
+  const double eE = D(s.earthEccentricity), eS = D(s.saturnEccentricity);
+  s.earthSunDistance = Single((1 - eE * eE) * D(s.earthSemiMajorAxis) /
+                              (std::cos(D(s.earthTrueAnomaly)) * eE + 1));
+  s.saturnSunDistance = Single((1 - eS * eS) * D(s.saturnSemiMajorAxis) /
+                               (std::cos(D(s.saturnTrueAnomaly)) * eS + 1));
+
+  const double rE = D(s.earthSunDistance), rS = D(s.saturnSunDistance);
+  const double lE = D(s.earthHelioLongitude), lS = D(s.saturnHelioLongitude);
+  s.earthSaturnDistance = Single(std::sqrt(rE * rE + (rS * rS - 2 * rE * rS * std::cos(lE - lS))));
+  s.phaseAngle = Single(std::asin(std::sin(lE - lS) * rE / D(s.earthSaturnDistance)));
+  s.retardedDays = Single(D(s.daysSinceEpoch) - D(s.earthSaturnDistance) / 173.83);
+  s.satelliteAngleCorrection =
+      Single(D(s.saturnMeanAnomaly) - D(s.saturnTrueAnomaly) + D(s.phaseAngle));
+
+  MoonAngles(s);
+
+  const double node = D(s.orbitElement[3]), incl = D(s.orbitElement[4]);
+  s.saturnHelioLatitude = Single(std::asin(std::sin(lS - node) * std::sin(incl)));
+  s.saturnReducedLongitude = Single(
+      D(FullCircleAngle(std::sin(lS - node) * std::cos(incl), std::cos(lS - node), s.pi)) + node);
+  s.saturnReducedRadius = Single(std::cos(D(s.saturnHelioLatitude)) * rS);
+
+  const double l = D(s.saturnReducedLongitude), rR = D(s.saturnReducedRadius);
+  s.saturnGeoLongitude = Single(
+      D(FullCircleAngle(std::sin(l - lE) * rE, rR - std::cos(l - lE) * rE, s.pi)) + l);
+  const double beta = D(s.saturnHelioLatitude), lambda = D(s.saturnGeoLongitude);
+  s.saturnGeoLatitude = Single(
+      std::atan(std::tan(beta) * rR * std::sin(lambda - l) / (std::sin(l - lE) * rE)));
+
+  const double b = D(s.saturnGeoLatitude), eps = D(s.obliquity);
+  s.saturnRightAscension = FullCircleAngle(
+      std::sin(lambda) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(lambda), s.pi);
+  s.saturnDeclination = Single(
+      std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(lambda)));
+
+  s.ringPoleCoDeclination = Single((90 - 83.51) * D(s.degToRad));
+  s.ringPoleRightAscension = Single(40.27 * D(s.degToRad));
+  s.saturnCoDeclination = Single(D(s.pi) / 2 - D(s.saturnDeclination));
+  s.ringTiltFromEarth = Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
+                                                 D(s.saturnCoDeclination), D(s.saturnRightAscension))));
+  IapetusOrbit(s);
+}
+
+OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k) {
+  const double r = D(s.orbitRadiusKm[Ix(k)]);
+  const double theta = D(s.satelliteAngle[Ix(k)]);
+  const double u0 = -r * std::sin(theta);
+  if (view == 2) return {u0, r * std::cos(theta)};
+  if (k != 8) return {u0, r * std::cos(theta) * std::sin(D(s.ringTiltFromEarth))};
+  const double w0 = r * std::cos(theta) * std::sin(D(s.iapetusOrbitTilt));
+  const double rho = D(s.iapetusOrbitRotation);
+  return {std::cos(rho) * u0 + std::sin(rho) * w0, -std::sin(rho) * u0 + std::cos(rho) * w0};
+}
+
+}  // namespace ringeye

@@ -1,0 +1,29 @@
+// The sky at the instant held in the shared record: the Julian date, the
+// positions of the Earth and Saturn on their Keplerian orbits, Saturn's
+// coordinates, the ring tilt, the moons' orbital angles and the orientation of
+// Iapetus's orbit. Pure: no screen, no clock, no files.
+#pragma once
+
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+// Reads utYear, utMonth, utDay, utHour and minute; writes every sky-geometry
+// field of the record, each rounded to single precision before the next step
+// reads it (julianDate is double).
+void ComputeSkyGeometry(ObservationState& s);
+
+// The angle in [0, 2pi) whose cosine and sine have the signs of x and y, built
+// from the plain arctangent with the single-precision pi; the result is a single.
+float FullCircleAngle(double y, double x, float pi);
+
+// Offset of a moon from Saturn's centre before scaling, mirroring and rounding.
+struct OffsetKm {
+  double u;  // km, to the right on the screen
+  double w;  // km, downward on the screen
+};
+
+// view 1 = Earth view, 2 = polar view; k = moon 1..8.
+OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k);
+
+}  // namespace ringeye

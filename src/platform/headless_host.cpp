@@ -1,0 +1,189 @@
+// Scripted runs of the program without a display.
+#include "platform/headless_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/keys.h"
+#include "platform/png_file.h"
+#include "platform/screen.h"
+
+namespace ringeye {
+
+namespace {
+
+int DaysIn(int month, int year) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
+}
+
+std::size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  return 4;
+}
+
+}  // namespace
+
+std::vector<std::string> ParseKeyScript(const std::string& text) {
+  static const std::pair<const char*, std::string> kNamed[] = {
+      {"Up", ExtendedKey(key_code::kUp)},       {"Down", ExtendedKey(key_code::kDown)},
+      {"Left", ExtendedKey(key_code::kLeft)},   {"Right", ExtendedKey(key_code::kRight)},
+      {"Home", ExtendedKey(key_code::kHome)},   {"End", ExtendedKey(key_code::kEnd)},
+      {"PgUp", ExtendedKey(key_code::kPageUp)}, {"PgDn", ExtendedKey(key_code::kPageDown)},
+      {"Ins", ExtendedKey(key_code::kInsert)},  {"Del", ExtendedKey(key_code::kDelete)},
+  };
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      const char c = text[i + 1];
+      const std::string key = c == 'r' ? "\r" : c == 'b' ? "\b" : c == 't' ? "\t" : c == 'e' ? "\x1b"
+                              : c == '\\' ? "\\" : "";
+      if (!key.empty()) {
+        keys.push_back(key);
+        i += 2;
+        continue;
+      }
+    }
+    if (text[i] == '{') {
+      const auto close = text.find('}', i);
+      if (close != std::string::npos) {
+        const std::string name = text.substr(i + 1, close - i - 1);
+        std::string key;
+        if (name.size() >= 2 && name[0] == 'F') {
+          const int n = std::atoi(name.c_str() + 1);
+          if (n >= 1 && n <= 12 && name == "F" + std::to_string(n)) key = FunctionKey(n);
+        }
+        for (const auto& [label, code] : kNamed) {
+          if (name == label) key = code;
+        }
+        if (!key.empty()) {
+          keys.push_back(key);
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    keys.push_back(text.substr(i, len));
+    i += len;
+  }
+  return keys;
+}
+
+bool ParseClock(const std::string& text, ClockReading& c) {
+  ClockReading r;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%n", &r.year, &r.month, &r.day, &r.hour, &r.minute,
+                  &r.second, &used) != 6) {
+    r.second = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%n", &r.year, &r.month, &r.day, &r.hour, &r.minute,
+                    &used) != 5) {
+      return false;
+    }
+  }
+  if (static_cast<std::size_t>(used) != text.size()) return false;
+  if (r.year < 1 || r.year > 9999 || r.month < 1 || r.month > 12 || r.day < 1 ||
+      r.day > DaysIn(r.month, r.year) || r.hour < 0 || r.hour > 23 || r.minute < 0 || r.minute > 59 ||
+      r.second < 0 || r.second > 59) {
+    return false;
+  }
+  c = r;
+  return true;
+}
+
+void AdvanceOneSecond(ClockReading& c) {
+  if (++c.second < 60) return;
+  c.second = 0;
+  if (++c.minute < 60) return;
+  c.minute = 0;
+  if (++c.hour < 24) return;
+  c.hour = 0;
+  if (++c.day <= DaysIn(c.month, c.year)) return;
+  c.day = 1;
+  if (++c.month <= 12) return;
+  c.month = 1;
+  ++c.year;
+}
+
+void WriteScreenText(const Screen& screen, const std::string& path) {
+  const std::string temp = path + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    for (int row = 1; row <= screen.Rows(); ++row) {
+      std::string line = screen.RowText(row);
+      const auto end = line.find_last_not_of(' ');
+      line = end == std::string::npos ? "" : line.substr(0, end + 1);
+      out << line << '\n';
+    }
+    out.flush();
+    if (!out) {
+      std::remove(temp.c_str());
+      throw std::runtime_error(path + ": cannot write the text");
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    throw std::runtime_error(path + ": cannot write the text");
+  }
+}
+
+HeadlessHost::HeadlessHost(const Screen& screen, ClockReading clock, std::vector<ScriptAction> script)
+    : screen_(screen), clock_(clock), script_(std::move(script)) {}
+
+void HeadlessHost::TypeKeys(const std::string& escaped) {
+  for (auto& k : ParseKeyScript(escaped)) keys_.push_back(std::move(k));
+}
+
+bool HeadlessHost::RunPicture(const ScriptAction& action) {
+  if (action.kind == ScriptAction::Kind::kPng) {
+    WritePng(screen_, action.argument);
+    return true;
+  }
+  if (action.kind == ScriptAction::Kind::kText) {
+    WriteScreenText(screen_, action.argument);
+    return true;
+  }
+  return false;
+}
+
+std::optional<std::string> HeadlessHost::PollKey() {
+  if (keys_.empty()) {
+    // The program found the keyboard empty: the script goes on from here.
+    for (;;) {
+      if (pendingPolls_ > 0) {
+        --pendingPolls_;
+        return std::nullopt;
+      }
+      if (pendingSeconds_ > 0) {
+        --pendingSeconds_;
+        AdvanceOneSecond(clock_);
+        return std::nullopt;
+      }
+      if (next_ >= script_.size()) throw ScriptFinished{};
+      const ScriptAction& action = script_[next_++];
+      if (RunPicture(action)) continue;
+      if (action.kind == ScriptAction::Kind::kKeys) {
+        TypeKeys(action.argument);
+        if (!keys_.empty()) break;
+      } else if (action.kind == ScriptAction::Kind::kWait) {
+        pendingSeconds_ = std::atol(action.argument.c_str());
+      } else if (action.kind == ScriptAction::Kind::kPolls) {
+        pendingPolls_ = std::atol(action.argument.c_str());
+      }
+    }
+  }
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void HeadlessHost::FinishScript() {
+  while (next_ < script_.size()) RunPicture(script_[next_++]);
+}
+
+}  // namespace ringeye

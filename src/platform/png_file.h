@@ -1,0 +1,24 @@
+// The screen as an indexed 16-colour PNG, and reading one back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace ringeye {
+
+// Writes the screen's palette indices; the file is replaced only when written
+// whole. Throws std::runtime_error naming the file on failure.
+void WritePng(const Screen& screen, const std::string& path);
+
+// Reads an indexed PNG: width, height and one palette index per pixel.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+IndexedImage ReadPng(const std::string& path);
+
+}  // namespace ringeye

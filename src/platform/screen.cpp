@@ -1,0 +1,297 @@
+// Pixel rules of the screen: rounding, lines, ellipses and arcs, the 4-way
+// flood fill, saved rectangles and character cells.
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ringeye {
+
+const std::array<Rgb, 16> kPalette = {{{0, 0, 0},
+                                        {0, 0, 170},
+                                        {0, 170, 0},
+                                        {0, 170, 170},
+                                        {170, 0, 0},
+                                        {170, 0, 170},
+                                        {170, 85, 0},
+                                        {170, 170, 170},
+                                        {85, 85, 85},
+                                        {85, 85, 255},
+                                        {85, 255, 85},
+                                        {85, 255, 255},
+                                        {255, 85, 85},
+                                        {255, 85, 255},
+                                        {255, 255, 85},
+                                        {255, 255, 255}}};
+
+namespace {
+// Far enough off the screen that nothing beyond it can show, small enough
+// that the integer arithmetic below cannot overflow.
+constexpr double kCoordinateLimit = 1 << 20;
+}  // namespace
+
+Screen::Screen() : pixels_(kWidth * kHeight, 0), visited_(kWidth * kHeight, 0) {}
+
+int Screen::Round(double v) {
+  if (std::isnan(v)) return 0;
+  v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+  return static_cast<int>(std::nearbyint(v));
+}
+
+void Screen::SetGraphicsMode() {
+  mode_ = Mode::kGraphics;
+  ClearScreen();
+}
+
+void Screen::SetTextMode() {
+  mode_ = Mode::kText;
+  ClearScreen();
+}
+
+void Screen::ClearScreen() {
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+  row_ = 1;
+  column_ = 1;
+  Touch();
+}
+
+void Screen::LineInt(long x1, long y1, long x2, long y2, int colour) {
+  const long dx = std::labs(x2 - x1), dy = -std::labs(y2 - y1);
+  const long sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  long err = dx + dy;
+  for (;;) {
+    Plot(static_cast<int>(x1), static_cast<int>(y1), colour);
+    if (x1 == x2 && y1 == y2) break;
+    const long e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void Screen::DrawLine(double x1, double y1, double x2, double y2, int colour) {
+  LineInt(Round(x1), Round(y1), Round(x2), Round(y2), colour);
+  Touch();
+}
+
+void Screen::DrawBox(double x1, double y1, double x2, double y2, int colour) {
+  const long a = Round(x1), b = Round(y1), c = Round(x2), d = Round(y2);
+  LineInt(a, b, c, b, colour);
+  LineInt(a, d, c, d, colour);
+  LineInt(a, b, a, d, colour);
+  LineInt(c, b, c, d, colour);
+  Touch();
+}
+
+void Screen::DrawCircle(double cx, double cy, double r, int colour, const CircleOptions& o) {
+  const long xm = Round(cx), ym = Round(cy);
+  double rx = std::fabs(r), ry = std::fabs(r);
+  if (o.hasAspect) {
+    const double aspect = std::fabs(o.aspect);
+    if (aspect <= 1) {
+      ry = rx * aspect;
+    } else {
+      rx = ry / aspect;
+    }
+  }
+  const long a = Round(std::min(rx, 4096.0)), b = Round(std::min(ry, 4096.0));
+
+  // The angle of an outline point counted counter-clockwise on the screen,
+  // in [0, 2pi), measured on the ellipse's own parameter.
+  constexpr double kTwoPi = 6.283185307179586;
+  auto angleOf = [&](long dx, long dy) {
+    double t = std::atan2(static_cast<double>(-dy) * static_cast<double>(a > 0 ? a : 1),
+                          static_cast<double>(dx) * static_cast<double>(b > 0 ? b : 1));
+    if (t < 0) t += kTwoPi;
+    return t;
+  };
+  auto normalise = [&](double t) {
+    t = std::fmod(t, kTwoPi);
+    if (t < 0) t += kTwoPi;
+    return t;
+  };
+  const double start = normalise(o.start), end = normalise(o.end);
+  constexpr double kSlack = 1e-6;
+  auto inArc = [&](long dx, long dy) {
+    if (!o.arc) return true;
+    const double t = angleOf(dx, dy);
+    auto near = [&](double u, double v) {
+      const double d = std::fabs(u - v);
+      return d < kSlack || kTwoPi - d < kSlack;
+    };
+    if (near(t, start) || near(t, end)) return true;
+    return start <= end ? (t >= start && t <= end) : (t >= start || t <= end);
+  };
+  auto put = [&](long dx, long dy) {
+    if (inArc(dx, dy)) Plot(static_cast<int>(xm + dx), static_cast<int>(ym + dy), colour);
+  };
+
+  // Integer ellipse outline, one quadrant at a time, in 8-connected steps.
+  long x = -a, y = 0;
+  long long e2 = static_cast<long long>(b) * b;
+  long long err = static_cast<long long>(x) * (2 * e2 + x) + e2;
+  do {
+    put(-x, y);
+    put(x, y);
+    put(x, -y);
+    put(-x, -y);
+    e2 = 2 * err;
+    if (e2 >= (x * 2 + 1) * static_cast<long long>(b) * b) err += (++x * 2 + 1) * static_cast<long long>(b) * b;
+    if (e2 <= (y * 2 + 1) * static_cast<long long>(a) * a) err += (++y * 2 + 1) * static_cast<long long>(a) * a;
+  } while (x <= 0);
+  while (y++ < b) {
+    put(0, y);
+    put(0, -y);
+  }
+  if (o.arc) {
+    // Both end points of an arc are drawn.
+    for (double t : {o.start, o.end}) {
+      Plot(static_cast<int>(xm + Round(static_cast<double>(a) * std::cos(t))),
+           static_cast<int>(ym - Round(static_cast<double>(b) * std::sin(t))), colour);
+    }
+  }
+  Touch();
+}
+
+void Screen::FloodFill(double sx, double sy, int fill, int border) {
+  const int x0 = Round(sx), y0 = Round(sy);
+  if (x0 < 0 || x0 >= kWidth || y0 < 0 || y0 >= kHeight) return;
+  const auto fillC = static_cast<std::uint8_t>(fill & 15);
+  const auto borderC = static_cast<std::uint8_t>(border & 15);
+  if (pixels_[Index(x0, y0)] == borderC) return;
+
+  std::fill(visited_.begin(), visited_.end(), 0);
+  auto open = [&](int x, int y) {
+    const std::size_t i = Index(x, y);
+    return visited_[i] == 0 && pixels_[i] != borderC;
+  };
+  std::vector<std::pair<int, int>> stack;
+  stack.emplace_back(x0, y0);
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    if (!open(x, y)) continue;
+    int left = x, right = x;
+    while (left > 0 && open(left - 1, y)) --left;
+    while (right < kWidth - 1 && open(right + 1, y)) ++right;
+    for (int i = left; i <= right; ++i) {
+      visited_[Index(i, y)] = 1;
+      pixels_[Index(i, y)] = fillC;
+    }
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= kHeight) continue;
+      bool inRun = false;
+      for (int i = left; i <= right; ++i) {
+        const bool o = open(i, ny);
+        if (o && !inRun) stack.emplace_back(i, ny);
+        inRun = o;
+      }
+    }
+  }
+  Touch();
+}
+
+SavedRect Screen::SaveRect(double x1, double y1, double x2, double y2) const {
+  int a = Round(x1), b = Round(y1), c = Round(x2), d = Round(y2);
+  if (a > c) std::swap(a, c);
+  if (b > d) std::swap(b, d);
+  SavedRect saved;
+  saved.width = std::min(c - a + 1, 2 * kWidth);
+  saved.height = std::min(d - b + 1, 2 * kHeight);
+  saved.pixels.reserve(static_cast<std::size_t>(saved.width) * static_cast<std::size_t>(saved.height));
+  for (int y = b; y < b + saved.height; ++y) {
+    for (int x = a; x < a + saved.width; ++x) {
+      const bool on = x >= 0 && x < kWidth && y >= 0 && y < kHeight;
+      saved.pixels.push_back(on ? static_cast<std::int16_t>(pixels_[Index(x, y)]) : std::int16_t{-1});
+    }
+  }
+  return saved;
+}
+
+void Screen::RestoreRect(double x, double y, const SavedRect& saved) {
+  const int a = Round(x), b = Round(y);
+  std::size_t i = 0;
+  for (int row = 0; row < saved.height; ++row) {
+    for (int col = 0; col < saved.width; ++col, ++i) {
+      if (saved.pixels[i] >= 0) Plot(a + col, b + row, saved.pixels[i]);
+    }
+  }
+  Touch();
+}
+
+void Screen::SetTextPosition(int row, int column) {
+  row_ = std::clamp(row, 1, Rows());
+  column_ = std::clamp(column, 1, kColumns);
+}
+
+void Screen::PaintCell(int row, int column, std::uint8_t code) {
+  if (row < 1 || row > Rows() || column < 1 || column > kColumns) return;
+  const Glyph& g = kFont[code];
+  const int x0 = (column - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;
+  for (int y = 0; y < kCellHeight; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      const bool lit = (g[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+      pixels_[Index(x0 + x, y0 + y)] = lit ? static_cast<std::uint8_t>(colour_) : 0;
+    }
+  }
+  Touch();
+}
+
+void Screen::Scroll() {
+  const int textHeight = Rows() * kCellHeight;
+  std::copy(pixels_.begin() + kCellHeight * kWidth, pixels_.begin() + textHeight * kWidth, pixels_.begin());
+  std::fill(pixels_.begin() + (textHeight - kCellHeight) * kWidth, pixels_.begin() + textHeight * kWidth, 0);
+  Touch();
+}
+
+void Screen::NewLine() {
+  column_ = 1;
+  if (row_ >= Rows()) {
+    Scroll();
+  } else {
+    ++row_;
+  }
+}
+
+void Screen::PrintText(std::string_view utf8, bool newline) {
+  for (char ch : Utf8ToCp437(utf8)) {
+    if (column_ > kColumns) NewLine();  // a full row wraps before the next character
+    PaintCell(row_, column_, static_cast<std::uint8_t>(ch));
+    ++column_;
+  }
+  if (newline) NewLine();
+}
+
+void Screen::PrintTab(int column) {
+  if (column_ > column - 1) NewLine();
+  column_ = std::clamp(column, 1, kColumns);
+}
+
+int Screen::DecodeCell(int row, int column) const {
+  Glyph cell{};
+  const int x0 = (column - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;
+  for (int y = 0; y < kCellHeight; ++y) {
+    std::uint8_t bits = 0;
+    for (int x = 0; x < kCellWidth; ++x) {
+      if (pixels_[Index(x0 + x, y0 + y)] != 0) bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
+    }
+    cell[static_cast<std::size_t>(y)] = bits;
+  }
+  return DecodeGlyph(cell);
+}
+
+std::string Screen::RowText(int row) const {
+  std::string cp437;
+  for (int column = 1; column <= kColumns; ++column) {
+    const int code = DecodeCell(row, column);
+    cp437 += code < 0 ? ' ' : static_cast<char>(code);
+  }
+  return Cp437ToUtf8(cp437);
+}
+
+}  // namespace ringeye

@@ -1,0 +1,46 @@
+// The SDL2 window host.
+//
+// Implements: Present (the screen scaled by a whole factor, a blinking cursor
+// over a line entry), PollKey (text-input and key events), WaitEvent,
+// WaitFrame (paced at the display's refresh rate, 60 per second when
+// unknown), Pause (stays responsive), LocalClock (the system's local time),
+// QuitRequested (the window closed). Alt+Enter toggles full screen.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
+namespace ringeye {
+
+class SdlHost : public Host {
+ public:
+  // Opens the window; throws std::runtime_error with a one-line reason when
+  // no real display is available.
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  void Present(const Screen& screen) override;
+  std::optional<std::string> PollKey() override;
+  void WaitEvent(int timeoutMs) override;
+  void WaitFrame() override;
+  void Pause(int milliseconds) override;
+  ClockReading LocalClock() override;
+  bool QuitRequested() override { return quit_; }
+
+  void ShowCursor(bool visible, int row, int column) override;
+
+ private:
+  struct Impl;
+  void Handle(const void* event);
+  void Render();
+  std::unique_ptr<Impl> impl_;
+  std::deque<std::string> keys_;
+  bool quit_ = false;
+};
+
+}  // namespace ringeye

@@ -1,0 +1,143 @@
+// Formatting rules of printed numbers and templates.
+#include "platform/text_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ringeye {
+
+namespace {
+
+// Digits of |v| rounded to `decimals` places, halves away from zero, judged on
+// the exact binary value. Returns the integer digits and the fraction digits.
+void RoundFixed(double v, int decimals, std::string& whole, std::string& fraction) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.60f", std::fabs(v));
+  std::string s = buf;
+  const auto point = s.find('.');
+  std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
+  const char next = s[point + 1 + static_cast<std::size_t>(decimals)];
+  if (next >= '5') {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[static_cast<std::size_t>(i)];
+    }
+  }
+  const std::size_t wholeLen = digits.size() - static_cast<std::size_t>(decimals);
+  whole = digits.substr(0, wholeLen);
+  fraction = digits.substr(wholeLen);
+  const auto first = whole.find_first_not_of('0');
+  whole = first == std::string::npos ? "0" : whole.substr(first);
+}
+
+std::string NumberField(double v, int places, bool point, int decimals) {
+  const int width = places + (point ? 1 + decimals : 0);
+  if (std::isfinite(v)) {
+    std::string whole, fraction;
+    RoundFixed(v, point ? decimals : 0, whole, fraction);
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    const std::string sign = (v < 0 && !zero) ? "-" : "";
+    const std::string tail = point ? "." + fraction : "";
+    std::string text = sign + whole + tail;
+    if (static_cast<int>(text.size()) > width && whole == "0" && point) text = sign + tail;
+    if (static_cast<int>(text.size()) <= width) {
+      return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+    }
+  }
+  return "%" + FormatShortest(static_cast<float>(v));
+}
+
+std::size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  return 4;
+}
+
+// The first n characters of a UTF-8 text, padded with blanks to n.
+std::string FitText(std::string_view text, std::size_t n) {
+  std::string out;
+  std::size_t count = 0, i = 0;
+  while (i < text.size() && count < n) {
+    const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    out.append(text.substr(i, len));
+    i += len;
+    ++count;
+  }
+  out.append(n - count, ' ');
+  return out;
+}
+
+}  // namespace
+
+std::string FormatShortest(float x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+  char buf[64];
+  if (x == std::floor(x) && std::fabs(x) < 1e7f) {
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(x));
+    return std::string(buf) == "-0" ? "0" : buf;
+  }
+  for (int p = 1; p <= 9; ++p) {
+    std::snprintf(buf, sizeof buf, "%.*G", p, static_cast<double>(x));
+    if (std::strtof(buf, nullptr) == x) break;
+  }
+  return buf;
+}
+
+std::string FormatNumber(float x) {
+  std::string digits = FormatShortest(x);
+  if (digits[0] != '-') digits.insert(digits.begin(), ' ');
+  return digits + " ";
+}
+
+std::string FormatUsing(std::string_view t, const std::vector<FormatValue>& values) {
+  std::string out;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    const bool startsNumber =
+        c == '#' || (c == '.' && i + 1 < t.size() && t[i + 1] == '#');
+    if (startsNumber) {
+      int places = 0, decimals = 0;
+      bool point = false;
+      while (i < t.size() && t[i] == '#') ++places, ++i;
+      if (i + 1 < t.size() && t[i] == '.' && t[i + 1] == '#') {
+        point = true;
+        ++i;
+        while (i < t.size() && t[i] == '#') ++decimals, ++i;
+      }
+      if (next >= values.size()) break;
+      const FormatValue& v = values[next++];
+      out += v.isText ? FitText(v.text, static_cast<std::size_t>(places + (point ? 1 + decimals : 0)))
+                      : NumberField(v.number, places, point, decimals);
+    } else if (c == '\\') {
+      const auto close = t.find('\\', i + 1);
+      if (close == std::string_view::npos ||
+          t.substr(i + 1, close - i - 1).find_first_not_of(' ') != std::string_view::npos) {
+        out += c;
+        ++i;
+        continue;
+      }
+      if (next >= values.size()) break;
+      const FormatValue& v = values[next++];
+      out += FitText(v.isText ? v.text : FormatShortest(static_cast<float>(v.number)), close - i + 1);
+      i = close + 1;
+    } else if (c == '!') {
+      if (next >= values.size()) break;
+      const FormatValue& v = values[next++];
+      out += FitText(v.isText ? v.text : FormatShortest(static_cast<float>(v.number)), 1);
+      ++i;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace ringeye

@@ -1,0 +1,18 @@
+// The program's top level: start-up, the clock-following loop and the key
+// dispatch, and the run of the whole program with its endings.
+#pragma once
+
+#include "platform/facility.h"
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+// Follows the clock and dispatches keys until the program ends (key x).
+[[noreturn]] void RunMainLoop(ObservationState& s, Facility& io);
+
+// The whole program: InitialiseState, the title screen, the main loop. Returns
+// the exit status: 0 after the exit screen (key x or a closed window), 1
+// after a fatal facility error (its message on standard error).
+int RunProgram(ObservationState& s, Facility& io);
+
+}  // namespace ringeye

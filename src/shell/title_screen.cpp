@@ -1,0 +1,103 @@
+// Title screen and configuration file.
+#include "shell/title_screen.h"
+
+#include <cctype>
+#include <string>
+
+namespace ringeye {
+
+namespace {
+
+constexpr const char* kHowToMake =
+    " (make it with two lines: any text, then the hours you add to local time to get Universal Time)";
+constexpr std::string_view kRefusal = "Please type a whole number of hours from -24 to 24.";
+constexpr int kPromptRow = 15;
+constexpr int kMessageRow = 16;
+constexpr int kMessageColumn = 17;
+
+}  // namespace
+
+std::optional<float> ParseOffsetAnswer(std::string_view answer) {
+  std::size_t i = 0, n = answer.size();
+  while (i < n && (answer[i] == ' ' || answer[i] == '\t')) ++i;
+  while (n > i && (answer[n - 1] == ' ' || answer[n - 1] == '\t')) --n;
+  bool negative = false;
+  if (i < n && (answer[i] == '+' || answer[i] == '-')) negative = answer[i++] == '-';
+  if (i == n) return std::nullopt;
+  int value = 0;
+  for (; i < n; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(answer[i]))) return std::nullopt;
+    value = value * 10 + (answer[i] - '0');
+    if (value > 24) return std::nullopt;
+  }
+  return static_cast<float>(negative ? -value : value);
+}
+
+std::string QuoteConfigItem(const std::string& item) {
+  const bool needsQuotes = item.empty() || item.find(',') != std::string::npos || item.front() == ' ' ||
+                           item.back() == ' ' || item.front() == '\t' || item.back() == '\t';
+  return needsQuotes ? "\"" + item + "\"" : item;
+}
+
+void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
+  io.ClearScreen();
+  io.SetTextColour(7);
+  s.configFileName = s.programBaseName + ".CFG";
+
+  std::string firstItem, storedOffset;
+  try {
+    io.OpenForInput(s.configFileName);
+    firstItem = io.ReadItem();
+    storedOffset = io.ReadItem();
+    io.CloseFile();
+  } catch (const FacilityError& e) {
+    throw FacilityError(e.what() + std::string(kHowToMake));
+  }
+  const auto offset = ParseOffsetAnswer(storedOffset);
+  if (!offset) {
+    throw FacilityError(s.configFileName + ": the offset \"" + storedOffset +
+                        "\" is not a whole number of hours from -24 to 24" + kHowToMake);
+  }
+  s.utOffsetHours = *offset;
+
+  io.SetTextPosition(9, 23);
+  io.PrintText("      Ringeye ", true);
+  io.SetTextPosition(10, 23);
+  io.PrintText("           Version 2.0", true);
+  for (int i = 0; i < 3; ++i) io.PrintText("", true);
+  io.PrintTab(17);
+  io.PrintText("Enter the number of hours that you add to your ", true);
+  io.PrintTab(17);
+  io.PrintText("local time to get Universal Time (Default ->");
+  io.PrintNumber(s.utOffsetHours);
+  io.PrintText(") : ");
+
+  Screen& screen = io.screen();
+  const int column = screen.CursorColumn();
+  for (;;) {
+    const std::string answer = io.ReadLine("");
+    if (answer.empty()) break;
+    if (const auto value = ParseOffsetAnswer(answer)) {
+      s.utOffsetHours = *value;
+      io.OpenForOutput(s.configFileName);
+      io.WriteLine(QuoteConfigItem(firstItem));
+      io.WriteLine(FormatNumber(s.utOffsetHours));
+      io.CloseFile();
+      break;
+    }
+    screen.SetTextPosition(kPromptRow, column);
+    screen.PrintText(std::string(static_cast<std::size_t>(Screen::kColumns - column + 1), ' '));
+    screen.SetTextPosition(kMessageRow, kMessageColumn);
+    screen.PrintText(kRefusal);
+    screen.SetTextPosition(kPromptRow, column);
+  }
+
+  s.screenMaxX = 639;
+  s.screenMaxY = 479;
+  s.pixelAspect = 1;
+  io.SetGraphicsMode();
+  s.infoRow = 17;
+  io.SetTextColour(7);
+}
+
+}  // namespace ringeye

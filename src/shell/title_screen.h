@@ -1,0 +1,25 @@
+// The title screen and the offset to Universal Time kept in the configuration file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/facility.h"
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+// Reads the configuration file, shows the title, asks for the offset with the
+// stored one as the default, writes a new answer back, enters graphics mode.
+void ShowTitleAndConfigure(ObservationState& s, Facility& io);
+
+// A whole number of hours from -24 to +24, optional sign, blanks around it;
+// nullopt for anything else.
+std::optional<float> ParseOffsetAnswer(std::string_view answer);
+
+// The first configuration item as written so that it reads back the same:
+// quoted when it holds a comma, has blanks at either end, or is empty.
+std::string QuoteConfigItem(const std::string& item);
+
+}  // namespace ringeye

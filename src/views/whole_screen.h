@@ -1,0 +1,26 @@
+// The main screen: layout, the Earth view, the polar view, the information
+// panel and the direction labels, drawn from scratch in a fixed order.
+#pragma once
+
+#include "platform/facility.h"
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+// Clears the screen and draws all of it; stores the moons' screen positions.
+void DrawWholeScreen(ObservationState& s, Facility& io);
+
+// The telescope picture; expects the scale and the Earth view's centre set.
+void DrawEarthView(ObservationState& s, Facility& io);
+
+// The view from above the pole with the planet's shadow; expects the scale and
+// the polar centre set.
+void DrawPolarView(ObservationState& s, Facility& io);
+
+// The pole labels above and below the Earth view, the side words beside it.
+void DrawDirectionLabels(const ObservationState& s, Facility& io);
+
+// Pixel coordinates as the program holds them: single precision.
+inline double Px(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+}  // namespace ringeye
