@@ -148,6 +148,10 @@ bool HeadlessHost::RunPicture(const ScriptAction& action) {
     WriteScreenText(screen_, action.argument);
     return true;
   }
+  if (action.kind == ScriptAction::Kind::kCall) {
+    if (action.call) action.call();
+    return true;
+  }
   return false;
 }
 

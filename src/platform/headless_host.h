@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@
 namespace ringeye {
 
 struct ScriptAction {
-  enum class Kind { kKeys, kWait, kPolls, kPng, kText };
+  enum class Kind { kKeys, kWait, kPolls, kPng, kText, kCall };
   Kind kind;
   std::string argument;
+  std::function<void()> call = {};  // kCall: run in place of a picture (tests look at the screen)
 };
 
 // The script has run out: the runner stops the program where it stands.

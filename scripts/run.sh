@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Ringeye and starts it in a window, in the current directory, where its
+# configuration file RINGEYE.CFG lives (a starter one is made when missing).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/ensure-packages.sh" cmake make g++ pkg-config libsdl2-dev libpng-dev
+cmake -S "$here" --preset release -DBUILD_TESTING=OFF -DRINGEYE_BENCH=OFF >/dev/null
+cmake --build --preset release -j"$(nproc)" --target ringeye >/dev/null
+if [ ! -e RINGEYE.CFG ]; then
+  # The whole hours to add to local time to get Universal Time.
+  zone=$(date +%z)
+  sign=${zone:0:1}
+  hours=$((10#${zone:1:2}))
+  if [ "$sign" = "+" ]; then offset=$((-hours)); else offset=$hours; fi
+  printf 'My observatory\r\n%s\r\n' "$offset" > RINGEYE.CFG
+  echo "Made RINGEYE.CFG with the offset $offset hours."
+fi
+exec "$here/build/release/apps/ringeye"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds Ringeye and runs every test, once as a release build and once under
+# the address and undefined-behaviour sanitizers. Ends with "N passed, N failed".
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev \
+  libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 || exit 1
+
+passed=0
+failed=0
+for preset in release asan; do
+  if ! { cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j"$(nproc)"; }; then
+    echo "build of $preset failed"
+    failed=$((failed + 1))
+    continue
+  fi
+  log=$(mktemp)
+  ctest --preset "$preset" -j"$(nproc)" 2>&1 | tee "$log"
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+  rm -f "$log"
+  if [ -z "$line" ]; then
+    failed=$((failed + 1))
+    continue
+  fi
+  bad=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/')
+  all=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/')
+  passed=$((passed + all - bad))
+  failed=$((failed + bad))
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,49 @@
+#include "time/clock_reading.h"
+
+#include <gtest/gtest.h>
+
+namespace ringeye {
+namespace {
+
+TEST(SetClockFields, ReadsDigitsByPosition) {
+  ObservationState s;
+  InitialiseState(s);
+  s.timeOverridden = 1;
+  s.zoomLevel = 3;
+  SetClockFields(s, "02-29-1996", "23:59:59");
+  EXPECT_EQ(s.localMonth, 2);
+  EXPECT_EQ(s.localDay, 29);
+  EXPECT_EQ(s.localYear, 1996);
+  EXPECT_EQ(s.localHour, 23);
+  EXPECT_EQ(s.minute, 59);
+  EXPECT_EQ(s.second, 59);
+  EXPECT_EQ(s.timeOverridden, 1);
+  EXPECT_EQ(s.zoomLevel, 3);
+}
+
+TEST(SetClockFields, MidnightWithANegativeOffsetIsTheDayBefore) {
+  ObservationState s;
+  InitialiseState(s);
+  s.utOffsetHours = -1;
+  SetClockFields(s, "03-01-1997", "00:00:00");
+  EXPECT_EQ(s.localHour, 0);
+  EXPECT_EQ(s.minute, 0);
+  EXPECT_EQ(s.second, 0);
+  EXPECT_EQ(s.utHour, 23);
+  EXPECT_EQ(s.utDay, 28);
+  EXPECT_EQ(s.utMonth, 2);
+}
+
+TEST(SetClockFields, SeparatorsAreNotLookedAt) {
+  ObservationState s;
+  InitialiseState(s);
+  SetClockFields(s, "12/25/2001", "07.08.09");
+  EXPECT_EQ(s.localMonth, 12);
+  EXPECT_EQ(s.localDay, 25);
+  EXPECT_EQ(s.localHour, 7);
+  EXPECT_EQ(s.minute, 8);
+  EXPECT_EQ(s.second, 9);
+}
+
+}  // namespace
+}  // namespace ringeye
