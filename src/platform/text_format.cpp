@@ -22,7 +22,7 @@ void RoundFixed(double v, int decimals, std::string& whole, std::string& fractio
     int i = static_cast<int>(digits.size()) - 1;
     while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
-      digits.insert(digits.begin(), '1');
+      digits = std::string("1") + digits;
     } else {
       ++digits[static_cast<std::size_t>(i)];
     }
@@ -48,7 +48,9 @@ std::string NumberField(double v, int places, bool point, int decimals) {
       return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
     }
   }
-  return "%" + FormatShortest(static_cast<float>(v));
+  std::string marked = "%";
+  marked += FormatShortest(static_cast<float>(v));
+  return marked;
 }
 
 std::size_t Utf8Length(unsigned char lead) {
@@ -91,7 +93,7 @@ std::string FormatShortest(float x) {
 
 std::string FormatNumber(float x) {
   std::string digits = FormatShortest(x);
-  if (digits[0] != '-') digits.insert(digits.begin(), ' ');
+  if (digits[0] != '-') digits = std::string(" ") + digits;
   return digits + " ";
 }
 

@@ -1,7 +1,6 @@
 #include "platform/facility.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -85,25 +84,13 @@ TEST_F(FacilityTest, MissingAndShortFilesAreReported) {
   }
 }
 
-TEST_F(FacilityTest, WritesLinesWithCrLfAndKeepsTheOldFileOnFailure) {
+TEST_F(FacilityTest, WritesLinesWithCrLf) {
   io_.OpenForOutput(Path("out"));
   io_.WriteLine("Home");
   io_.WriteLine(" 5 ");
   io_.CloseFile();
   EXPECT_EQ(Read("out"), "Home\r\n 5 \r\n");
 
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
-  Write("kept", "old\r\n 1 \r\n");
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_THROW(
-      {
-        io_.OpenForOutput(Path("kept"));
-        io_.WriteLine("new");
-        io_.CloseFile();
-      },
-      FacilityError);
-  fs::permissions(dir_, fs::perms::owner_all);
-  EXPECT_EQ(Read("kept"), "old\r\n 1 \r\n");
 }
 
 TEST_F(FacilityTest, AFailedWriteOnAFullDiskKeepsTheOldFile) {

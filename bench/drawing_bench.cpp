@@ -1,0 +1,53 @@
+// Speed of the main screen's drawing and of one animation frame.
+#include <benchmark/benchmark.h>
+
+#include "ephemeris/sky_geometry.h"
+#include "platform/facility.h"
+#include "platform/headless_host.h"
+#include "stepping/step_redraw.h"
+#include "time/calendar.h"
+#include "views/whole_screen.h"
+
+namespace ringeye {
+namespace {
+
+struct Fixture {
+  Screen screen;
+  HeadlessHost host{screen, ClockReading{}, {}};
+  Facility io{screen, host};
+  ObservationState s;
+  Fixture() {
+    InitialiseState(s);
+    s.screenMaxX = 639;
+    s.screenMaxY = 479;
+    s.pixelAspect = 1;
+    s.infoRow = 17;
+    screen.SetGraphicsMode();
+    s.localYear = 2000;
+    s.localMonth = 1;
+    s.localDay = 1;
+    NormaliseCalendar(s);
+    ComputeSkyGeometry(s);
+  }
+};
+
+void BM_DrawWholeScreen(benchmark::State& state) {
+  Fixture f;
+  f.s.showOrbits = 1;
+  f.s.showOrbitsPartner = 0;
+  for (auto _ : state) DrawWholeScreen(f.s, f.io);
+}
+BENCHMARK(BM_DrawWholeScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_AnimationFrame(benchmark::State& state) {
+  Fixture f;
+  DrawWholeScreen(f.s, f.io);
+  for (auto _ : state) {
+    f.s.minute += 10;
+    RedrawAfterStep(f.s, f.io);
+  }
+}
+BENCHMARK(BM_AnimationFrame);
+
+}  // namespace
+}  // namespace ringeye
