@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The real window under Xvfb, its clock frozen with faketime, driven by xdotool
+# and compared pixel for pixel with the headless runner at the same instant.
+# Usage: smoke_test.sh RINGEYE RINGEYE_HEADLESS
+set -euo pipefail
+ringeye=$(realpath "$1")
+headless=$(realpath "$2")
+for tool in Xvfb xdotool faketime convert compare; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+
+mkdir "$work/app" "$work/ref"
+printf 'Home\r\n 0 \r\n' >"$work/app/RINGEYE.CFG"
+cp "$work/app/RINGEYE.CFG" "$work/ref/RINGEYE.CFG"
+
+instant="2000-01-01 00:00:00"
+(cd "$work/app" && FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
+  >"$work/stdout" 2>"$work/stderr") &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringeye$' | head -1)
+[ -n "$window" ] || { echo "FAIL: no window"; cat "$work/stderr"; exit 1; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+
+# Pictures of the window, reduced by its whole scale.
+shot() {
+  import -window "$window" "$work/full.png"
+  convert "$work/full.png" -sample "640x480!" "$work/$1-window.png"
+}
+# The window must come to show what the headless runner shows after the same
+# keys at the same instant (retried while the window catches up).
+same() {
+  local name=$1
+  shift
+  "$headless" --clock "$instant" --dir "$work/ref" "$@" png "$work/$name-headless.png" >/dev/null
+  local diff=""
+  for _ in $(seq 40); do
+    sleep 0.25
+    shot "$name"
+    diff=$(compare -metric AE "$work/$name-window.png" "$work/$name-headless.png" null: 2>&1 || true)
+    [ "$diff" = "0" ] && { echo "ok: $name"; return; }
+  done
+  echo "FAIL: $name differs from the headless picture in $diff pixels"
+  exit 1
+}
+
+xdotool key --clearmodifiers Return
+same main keys '\r'
+
+xdotool type --delay 50 f
+same step keys '\rf'
+
+xdotool type --delay 50 1
+sleep 1.5
+same identify keys '\rf1'
+
+xdotool type --delay 50 a
+sleep 0.3
+xdotool key --clearmodifiers Return
+sleep 1
+xdotool type --delay 50 q
+sleep 0.5
+shot animated
+if compare -metric AE "$work/animated-window.png" "$work/identify-window.png" null: 2>/dev/null; then
+  echo "FAIL: the animation moved nothing"
+  exit 1
+fi
+echo "ok: animation"
+
+xdotool type --delay 50 x
+status=0
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid" || status=$?
+app_pid=""
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: exit status $status"; cat "$work/stderr"; exit 1
+fi
+grep -q "The Earth will pass through Saturn's ring plane on the following days:" "$work/stdout" || {
+  echo "FAIL: no notice on standard output"; cat "$work/stdout"; exit 1; }
+cmp -s "$work/app/RINGEYE.CFG" "$work/ref/RINGEYE.CFG" || { echo "FAIL: configuration changed"; exit 1; }
+echo "ok: exit"
