@@ -12,25 +12,16 @@ namespace {
 
 const std::string kOffsetZero = "Home\r\n 0 \r\n";
 
-std::string Cols(const Screen& s, int row, int from, int count) {
-  std::string cp437;
-  for (int c = from; c < from + count; ++c) {
-    const int code = s.DecodeCell(row, c);
-    cp437 += code < 0 ? ' ' : static_cast<char>(code);
-  }
-  return Cp437ToUtf8(cp437);
-}
-
 TEST(MainScreen, PanelAndLabels) {
   HeadlessRun run;
   run.Config(kOffsetZero).Keys("\\r").Look([](const Screen& s, const ObservationState&) {
-    EXPECT_EQ(Cols(s, 17, 1, 24), "LT:  0: 0: 0   1/ 1/2000");
-    EXPECT_EQ(Cols(s, 18, 1, 24), "UT:  0: 0: 0   1/ 1/2000");
-    EXPECT_EQ(Cols(s, 21, 1, 24), "No. SATELLITE  MAGNITUDE");
+    EXPECT_EQ(Cells(s, 17, 1, 24), "LT:  0: 0: 0   1/ 1/2000");
+    EXPECT_EQ(Cells(s, 18, 1, 24), "UT:  0: 0: 0   1/ 1/2000");
+    EXPECT_EQ(Cells(s, 21, 1, 24), "No. SATELLITE  MAGNITUDE");
     const char* moons[] = {" 1  Mimas         13.0", " 2  Enceladus     11.8", " 3  Tethys        10.3",
                            " 4  Dione         10.2", " 5  Rhea           9.8", " 6  Titan          8.4",
                            " 7  Hyperion      14.3", " 8  Iapetus       11.2"};
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(Cols(s, 22 + k, 1, 22), moons[k]);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(Cells(s, 22 + k, 1, 22), moons[k]);
     const char* keys[] = {"KEY  FUNCTION",        " h    help",        " x    exit",
                           " o    draw orbits",    " d    set date",     " c    current view",
                           " t    show table",     " a    animate",      " p    paint moons",
@@ -38,14 +29,14 @@ TEST(MainScreen, PanelAndLabels) {
                           "Z/z   zoom in/out",    "1-8   identify"};
     for (int i = 0; i < 14; ++i) {
       const std::string text = keys[i];
-      EXPECT_EQ(Cols(s, 17 + i, 58, static_cast<int>(text.size())), text) << "row " << 17 + i;
+      EXPECT_EQ(Cells(s, 17 + i, 58, static_cast<int>(text.size())), text) << "row " << 17 + i;
     }
-    EXPECT_EQ(Cols(s, 1, 38, 5), "SOUTH");
-    EXPECT_EQ(Cols(s, 15, 38, 5), "NORTH");
+    EXPECT_EQ(Cells(s, 1, 38, 5), "SOUTH");
+    EXPECT_EQ(Cells(s, 15, 38, 5), "NORTH");
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(Row(s, 6 + i));
-      EXPECT_EQ(Cols(s, 6 + i, 1, 1), std::string(1, "WEST"[i]));
-      EXPECT_EQ(Cols(s, 6 + i, 80, 1), std::string(1, "EAST"[i]));
+      EXPECT_EQ(Cells(s, 6 + i, 1, 1), std::string(1, "WEST"[i]));
+      EXPECT_EQ(Cells(s, 6 + i, 80, 1), std::string(1, "EAST"[i]));
     }
   });
   EXPECT_EQ(run.Go(), 0);
@@ -119,24 +110,24 @@ TEST(MainLoop, FollowsTheClock) {
   run.Config(kOffsetZero)
       .Keys("\\r")
       .Look([&](const Screen& s, const ObservationState& st) {
-        EXPECT_EQ(Cols(s, 17, 1, 12), "LT: 12: 9:59");
+        EXPECT_EQ(Cells(s, 17, 1, 12), "LT: 12: 9:59");
         jd = st.julianDate;
       })
       .Wait(1)
       .Look([&](const Screen& s, const ObservationState& st) {
-        EXPECT_EQ(Cols(s, 17, 1, 12), "LT: 12:10: 0");
+        EXPECT_EQ(Cells(s, 17, 1, 12), "LT: 12:10: 0");
         EXPECT_GT(st.julianDate, jd);  // recomputed at the ten-minute mark
         jd = st.julianDate;
       })
       .Wait(59)
       .Look([&](const Screen& s, const ObservationState& st) {
-        EXPECT_EQ(Cols(s, 17, 1, 12), "LT: 12:10:59");
+        EXPECT_EQ(Cells(s, 17, 1, 12), "LT: 12:10:59");
         EXPECT_EQ(st.julianDate, jd);
         before = s.Pixels();
       })
       .Wait(1)
       .Look([&](const Screen& s, const ObservationState& st) {
-        EXPECT_EQ(Cols(s, 17, 1, 12), "LT: 12:11: 0");
+        EXPECT_EQ(Cells(s, 17, 1, 12), "LT: 12:11: 0");
         EXPECT_EQ(st.julianDate, jd);  // only the time lines change
         const auto& now = s.Pixels();
         for (std::size_t i = 0; i < now.size(); ++i) {
@@ -163,14 +154,14 @@ TEST(MainLoop, OtherKeysChangeNothingAndCReturnsToTheClock) {
       })
       .Keys("F")
       .Look([&](const Screen& s, const ObservationState& st) {
-        EXPECT_EQ(Cols(s, 17, 1, 12), "LT:  0:10: 0");
+        EXPECT_EQ(Cells(s, 17, 1, 12), "LT:  0:10: 0");
         EXPECT_EQ(st.timeOverridden, 1);
       })
       .Wait(3)
-      .Look([&](const Screen& s, const ObservationState&) { EXPECT_EQ(Cols(s, 17, 1, 12), "LT:  0:10: 0"); })
+      .Look([&](const Screen& s, const ObservationState&) { EXPECT_EQ(Cells(s, 17, 1, 12), "LT:  0:10: 0"); })
       .Keys("c")
       .Look([&](const Screen& s, const ObservationState& st) {
-        EXPECT_EQ(Cols(s, 17, 1, 12), "LT:  0: 0: 3");
+        EXPECT_EQ(Cells(s, 17, 1, 12), "LT:  0: 0: 3");
         EXPECT_EQ(st.timeOverridden, 0);
       });
   EXPECT_EQ(run.Go(), 0);

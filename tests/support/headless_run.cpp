@@ -98,4 +98,19 @@ std::string Row(const Screen& screen, int row) {
   return end == std::string::npos ? "" : text.substr(0, end + 1);
 }
 
+std::string Cells(const Screen& screen, int row, int from, int count) {
+  std::string cp437;
+  for (int c = from; c < from + count && c <= Screen::kColumns; ++c) {
+    const int code = screen.DecodeCell(row, c);
+    cp437 += code < 0 ? ' ' : static_cast<char>(code);
+  }
+  return Cp437ToUtf8(cp437);
+}
+
+std::string RowFrom(const Screen& screen, int row, int from) {
+  std::string text = Cells(screen, row, from, Screen::kColumns - from + 1);
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string::npos ? "" : text.substr(0, end + 1);
+}
+
 }  // namespace ringeye::testing

@@ -53,4 +53,10 @@ class HeadlessRun {
 // The decoded text of a row, blanks at the end trimmed.
 std::string Row(const Screen& screen, int row);
 
+// The decoded text of `count` cells of a row from column `from`.
+std::string Cells(const Screen& screen, int row, int from, int count);
+
+// The decoded text of a row from column `from` to the end, blanks at the end trimmed.
+std::string RowFrom(const Screen& screen, int row, int from);
+
 }  // namespace ringeye::testing
