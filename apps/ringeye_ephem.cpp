@@ -23,16 +23,18 @@ struct Instant {
 bool ParseInstant(const std::string& text, Instant& out) {
   int y, mo, d, h, mi, sec = 0, used = 0;
   const char* c = text.c_str();
-  const bool withSeconds = std::sscanf(c, "%d-%d-%d %d:%d:%d%n", &y, &mo, &d, &h, &mi, &sec, &used) == 6;
-  if (!withSeconds && std::sscanf(c, "%d-%d-%d %d:%d%n", &y, &mo, &d, &h, &mi, &used) != 5) return false;
+  const bool withSeconds =
+      std::sscanf(c, "%d-%d-%d %d:%d:%d%n", &y, &mo, &d, &h, &mi, &sec, &used) == 6;
+  if (!withSeconds && std::sscanf(c, "%d-%d-%d %d:%d%n", &y, &mo, &d, &h, &mi, &used) != 5)
+    return false;
   if (static_cast<std::size_t>(used) != text.size()) return false;
   if (y < -9999 || y > 99999 || mo < 1 || mo > 12 || d < 1 ||
-      static_cast<float>(d) > ringeye::MonthLength(static_cast<float>(mo), static_cast<float>(y)) || h < 0 ||
-      h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59) {
+      static_cast<float>(d) > ringeye::MonthLength(static_cast<float>(mo), static_cast<float>(y)) ||
+      h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59) {
     return false;
   }
-  out = {static_cast<float>(y), static_cast<float>(mo), static_cast<float>(d), static_cast<float>(h),
-         static_cast<float>(mi)};
+  out = {static_cast<float>(y), static_cast<float>(mo), static_cast<float>(d),
+         static_cast<float>(h), static_cast<float>(mi)};
   return true;
 }
 
@@ -130,7 +132,8 @@ int main(int argc, char** argv) {
       return Fail("usage: ringeye-ephem --from A --to B --step MINUTES");
     }
     Instant from{}, to{};
-    if (!ParseInstant(args[1], from)) return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + args[1]);
+    if (!ParseInstant(args[1], from))
+      return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + args[1]);
     if (!ParseInstant(args[3], to)) return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + args[3]);
     char* end = nullptr;
     const double step = std::strtod(args[5].c_str(), &end);

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
   while (i < args.size() && args[i].rfind("--", 0) == 0) {
     if (i + 1 >= args.size()) return Usage(args[i] + " needs a value");
     if (args[i] == "--clock") {
-      if (!ParseClock(args[i + 1], clock)) return Usage("--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + args[i + 1]);
+      if (!ParseClock(args[i + 1], clock))
+        return Usage("--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + args[i + 1]);
     } else if (args[i] == "--dir") {
       dir = args[i + 1];
     } else {

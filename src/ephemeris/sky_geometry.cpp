@@ -66,8 +66,9 @@ void MoonAngles(ObservationState& s) {
   const double twoPi = 2 * D(s.pi);
   const float fullTurn = Single(twoPi);
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
-    const float theta = Single(D(s.epochLongitude[k]) + D(s.retardedDays) * twoPi / s.periodDays[k] +
-                               D(s.satelliteAngleCorrection));
+    const float theta =
+        Single(D(s.epochLongitude[k]) + D(s.retardedDays) * twoPi / s.periodDays[k] +
+               D(s.satelliteAngleCorrection));
     const double turns = D(theta) / twoPi;
     float reduced = Single((turns - std::floor(turns)) * twoPi);
     // A hair below a whole turn can round up to the turn itself; that is angle 0.
@@ -80,8 +81,8 @@ void IapetusOrbit(ObservationState& s) {
   s.iapetusPoleCoDeclination = Single((90 - 75.6) * D(s.degToRad));
   s.iapetusPoleRightAscension = Single(42.68 * D(s.pi) / 24);
   const double d = D(s.saturnCoDeclination), ra = D(s.saturnRightAscension);
-  s.iapetusOrbitTilt = Single(std::asin(
-      PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
+  s.iapetusOrbitTilt = Single(
+      std::asin(PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
   const Unit S = Direction(d, ra);
   const Unit P = Direction(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension));
   const Unit Q = Direction(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension));
@@ -118,13 +119,15 @@ void ComputeSkyGeometry(ObservationState& s) {
   SolveKepler(s);
 
   s.earthHelioLongitude = Single(D(s.earthTrueAnomaly) + D(s.orbitElement[6]));
-  if (D(s.earthHelioLongitude) > twoPi) s.earthHelioLongitude = Single(D(s.earthHelioLongitude) - twoPi);
+  if (D(s.earthHelioLongitude) > twoPi)
+    s.earthHelioLongitude = Single(D(s.earthHelioLongitude) - twoPi);
   s.saturnHelioLongitude = Single(D(s.saturnTrueAnomaly) + D(s.orbitElement[2]));
-  if (D(s.saturnHelioLongitude) > twoPi) s.saturnHelioLongitude = Single(D(s.saturnHelioLongitude) - twoPi);
+  if (D(s.saturnHelioLongitude) > twoPi)
+    s.saturnHelioLongitude = Single(D(s.saturnHelioLongitude) - twoPi);
 
   const double eE = D(s.earthEccentricity), eS = D(s.saturnEccentricity);
-  s.earthSunDistance = Single((1 - eE * eE) * D(s.earthSemiMajorAxis) /
-                              (std::cos(D(s.earthTrueAnomaly)) * eE + 1));
+  s.earthSunDistance =
+      Single((1 - eE * eE) * D(s.earthSemiMajorAxis) / (std::cos(D(s.earthTrueAnomaly)) * eE + 1));
   s.saturnSunDistance = Single((1 - eS * eS) * D(s.saturnSemiMajorAxis) /
                                (std::cos(D(s.saturnTrueAnomaly)) * eS + 1));
 
@@ -145,11 +148,11 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.saturnReducedRadius = Single(std::cos(D(s.saturnHelioLatitude)) * rS);
 
   const double l = D(s.saturnReducedLongitude), rR = D(s.saturnReducedRadius);
-  s.saturnGeoLongitude = Single(
-      D(FullCircleAngle(std::sin(l - lE) * rE, rR - std::cos(l - lE) * rE, s.pi)) + l);
+  s.saturnGeoLongitude =
+      Single(D(FullCircleAngle(std::sin(l - lE) * rE, rR - std::cos(l - lE) * rE, s.pi)) + l);
   const double beta = D(s.saturnHelioLatitude), lambda = D(s.saturnGeoLongitude);
-  s.saturnGeoLatitude = Single(
-      std::atan(std::tan(beta) * rR * std::sin(lambda - l) / (std::sin(l - lE) * rE)));
+  s.saturnGeoLatitude =
+      Single(std::atan(std::tan(beta) * rR * std::sin(lambda - l) / (std::sin(l - lE) * rE)));
 
   const double b = D(s.saturnGeoLatitude), eps = D(s.obliquity);
   s.saturnRightAscension = FullCircleAngle(
@@ -160,8 +163,9 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.ringPoleCoDeclination = Single((90 - 83.51) * D(s.degToRad));
   s.ringPoleRightAscension = Single(40.27 * D(s.degToRad));
   s.saturnCoDeclination = Single(D(s.pi) / 2 - D(s.saturnDeclination));
-  s.ringTiltFromEarth = Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
-                                                 D(s.saturnCoDeclination), D(s.saturnRightAscension))));
+  s.ringTiltFromEarth =
+      Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
+                               D(s.saturnCoDeclination), D(s.saturnRightAscension))));
   IapetusOrbit(s);
 }
 

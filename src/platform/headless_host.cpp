@@ -41,8 +41,12 @@ std::vector<std::string> ParseKeyScript(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     if (text[i] == '\\' && i + 1 < text.size()) {
       const char c = text[i + 1];
-      const std::string key = c == 'r' ? "\r" : c == 'b' ? "\b" : c == 't' ? "\t" : c == 'e' ? "\x1b"
-                              : c == '\\' ? "\\" : "";
+      const std::string key = c == 'r'    ? "\r"
+                              : c == 'b'  ? "\b"
+                              : c == 't'  ? "\t"
+                              : c == 'e'  ? "\x1b"
+                              : c == '\\' ? "\\"
+                                          : "";
       if (!key.empty()) {
         keys.push_back(key);
         i += 2;
@@ -68,7 +72,8 @@ std::vector<std::string> ParseKeyScript(const std::string& text) {
         }
       }
     }
-    const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    const std::size_t len =
+        std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
     keys.push_back(text.substr(i, len));
     i += len;
   }
@@ -78,8 +83,8 @@ std::vector<std::string> ParseKeyScript(const std::string& text) {
 bool ParseClock(const std::string& text, ClockReading& c) {
   ClockReading r;
   int used = 0;
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%n", &r.year, &r.month, &r.day, &r.hour, &r.minute,
-                  &r.second, &used) != 6) {
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%n", &r.year, &r.month, &r.day, &r.hour,
+                  &r.minute, &r.second, &used) != 6) {
     r.second = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%n", &r.year, &r.month, &r.day, &r.hour, &r.minute,
                     &used) != 5) {
@@ -88,8 +93,8 @@ bool ParseClock(const std::string& text, ClockReading& c) {
   }
   if (static_cast<std::size_t>(used) != text.size()) return false;
   if (r.year < 1 || r.year > 9999 || r.month < 1 || r.month > 12 || r.day < 1 ||
-      r.day > DaysIn(r.month, r.year) || r.hour < 0 || r.hour > 23 || r.minute < 0 || r.minute > 59 ||
-      r.second < 0 || r.second > 59) {
+      r.day > DaysIn(r.month, r.year) || r.hour < 0 || r.hour > 23 || r.minute < 0 ||
+      r.minute > 59 || r.second < 0 || r.second > 59) {
     return false;
   }
   c = r;
@@ -132,7 +137,8 @@ void WriteScreenText(const Screen& screen, const std::string& path) {
   }
 }
 
-HeadlessHost::HeadlessHost(const Screen& screen, ClockReading clock, std::vector<ScriptAction> script)
+HeadlessHost::HeadlessHost(const Screen& screen, ClockReading clock,
+                           std::vector<ScriptAction> script)
     : screen_(screen), clock_(clock), script_(std::move(script)) {}
 
 void HeadlessHost::TypeKeys(const std::string& escaped) {

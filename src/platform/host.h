@@ -12,13 +12,13 @@ class Screen;
 
 // A reading of the local wall clock.
 struct ClockReading {
-  int year = 2000;     // calendar year
-  int month = 1;       // 1..12
-  int day = 1;         // 1..31
-  int hour = 0;        // 0..23
-  int minute = 0;      // 0..59
-  int second = 0;      // 0..59
-  int millisecond = 0; // 0..999
+  int year = 2000;      // calendar year
+  int month = 1;        // 1..12
+  int day = 1;          // 1..31
+  int hour = 0;         // 0..23
+  int minute = 0;       // 0..59
+  int second = 0;       // 0..59
+  int millisecond = 0;  // 0..999
 };
 
 class Host {

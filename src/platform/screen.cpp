@@ -8,21 +8,21 @@
 namespace ringeye {
 
 const std::array<Rgb, 16> kPalette = {{{0, 0, 0},
-                                        {0, 0, 170},
-                                        {0, 170, 0},
-                                        {0, 170, 170},
-                                        {170, 0, 0},
-                                        {170, 0, 170},
-                                        {170, 85, 0},
-                                        {170, 170, 170},
-                                        {85, 85, 85},
-                                        {85, 85, 255},
-                                        {85, 255, 85},
-                                        {85, 255, 255},
-                                        {255, 85, 85},
-                                        {255, 85, 255},
-                                        {255, 255, 85},
-                                        {255, 255, 255}}};
+                                       {0, 0, 170},
+                                       {0, 170, 0},
+                                       {0, 170, 170},
+                                       {170, 0, 0},
+                                       {170, 0, 170},
+                                       {170, 85, 0},
+                                       {170, 170, 170},
+                                       {85, 85, 85},
+                                       {85, 85, 255},
+                                       {85, 255, 85},
+                                       {85, 255, 255},
+                                       {255, 85, 85},
+                                       {255, 85, 255},
+                                       {255, 255, 85},
+                                       {255, 255, 255}}};
 
 namespace {
 // Far enough off the screen that nothing beyond it can show, small enough
@@ -141,8 +141,10 @@ void Screen::DrawCircle(double cx, double cy, double r, int colour, const Circle
     put(x, -y);
     put(-x, -y);
     e2 = 2 * err;
-    if (e2 >= (x * 2 + 1) * static_cast<long long>(b) * b) err += (++x * 2 + 1) * static_cast<long long>(b) * b;
-    if (e2 <= (y * 2 + 1) * static_cast<long long>(a) * a) err += (++y * 2 + 1) * static_cast<long long>(a) * a;
+    if (e2 >= (x * 2 + 1) * static_cast<long long>(b) * b)
+      err += (++x * 2 + 1) * static_cast<long long>(b) * b;
+    if (e2 <= (y * 2 + 1) * static_cast<long long>(a) * a)
+      err += (++y * 2 + 1) * static_cast<long long>(a) * a;
   } while (x <= 0);
   while (y++ < b) {
     put(0, y);
@@ -203,11 +205,13 @@ SavedRect Screen::SaveRect(double x1, double y1, double x2, double y2) const {
   SavedRect saved;
   saved.width = std::min(c - a + 1, 2 * kWidth);
   saved.height = std::min(d - b + 1, 2 * kHeight);
-  saved.pixels.reserve(static_cast<std::size_t>(saved.width) * static_cast<std::size_t>(saved.height));
+  saved.pixels.reserve(static_cast<std::size_t>(saved.width) *
+                       static_cast<std::size_t>(saved.height));
   for (int y = b; y < b + saved.height; ++y) {
     for (int x = a; x < a + saved.width; ++x) {
       const bool on = x >= 0 && x < kWidth && y >= 0 && y < kHeight;
-      saved.pixels.push_back(on ? static_cast<std::int16_t>(pixels_[Index(x, y)]) : std::int16_t{-1});
+      saved.pixels.push_back(on ? static_cast<std::int16_t>(pixels_[Index(x, y)])
+                                : std::int16_t{-1});
     }
   }
   return saved;
@@ -244,8 +248,10 @@ void Screen::PaintCell(int row, int column, std::uint8_t code) {
 
 void Screen::Scroll() {
   const int textHeight = Rows() * kCellHeight;
-  std::copy(pixels_.begin() + kCellHeight * kWidth, pixels_.begin() + textHeight * kWidth, pixels_.begin());
-  std::fill(pixels_.begin() + (textHeight - kCellHeight) * kWidth, pixels_.begin() + textHeight * kWidth, 0);
+  std::copy(pixels_.begin() + kCellHeight * kWidth, pixels_.begin() + textHeight * kWidth,
+            pixels_.begin());
+  std::fill(pixels_.begin() + (textHeight - kCellHeight) * kWidth,
+            pixels_.begin() + textHeight * kWidth, 0);
   Touch();
 }
 

@@ -100,7 +100,8 @@ class Screen {
     return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
   }
   void Plot(int x, int y, int colour) {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) pixels_[Index(x, y)] = static_cast<std::uint8_t>(colour);
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+      pixels_[Index(x, y)] = static_cast<std::uint8_t>(colour);
   }
   void LineInt(long x1, long y1, long x2, long y2, int colour);
   void Scroll();

@@ -31,7 +31,8 @@ std::string Fail(const std::string& what) { return what + ": " + SDL_GetError();
 
 int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode;
-  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
   return 60;
 }
 
@@ -47,18 +48,21 @@ SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    while (Screen::kWidth * (scale + 1) <= usable.w && Screen::kHeight * (scale + 1) <= usable.h - 40) ++scale;
+    while (Screen::kWidth * (scale + 1) <= usable.w &&
+           Screen::kHeight * (scale + 1) <= usable.h - 40)
+      ++scale;
   }
-  impl_->window = SDL_CreateWindow("Ringeye", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   Screen::kWidth * scale, Screen::kHeight * scale, SDL_WINDOW_RESIZABLE);
+  impl_->window =
+      SDL_CreateWindow("Ringeye", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       Screen::kWidth * scale, Screen::kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!impl_->window) throw std::runtime_error(Fail("cannot open a window"));
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
   if (!impl_->renderer) throw std::runtime_error(Fail("cannot draw in the window"));
   SDL_RenderSetLogicalSize(impl_->renderer, Screen::kWidth, Screen::kHeight);
   SDL_RenderSetIntegerScale(impl_->renderer, SDL_TRUE);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     Screen::kWidth, Screen::kHeight);
+  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, Screen::kWidth, Screen::kHeight);
   if (!impl_->texture) throw std::runtime_error(Fail("cannot draw in the window"));
   SDL_StartTextInput();
   Render();
@@ -86,8 +90,8 @@ void SdlHost::Render() {
   SDL_RenderClear(impl_->renderer);
   SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
   if (impl_->cursorVisible && (SDL_GetTicks() / 265) % 2 == 0) {
-    SDL_Rect bar{(impl_->cursorColumn - 1) * Screen::kCellWidth, impl_->cursorRow * Screen::kCellHeight - 3,
-                 Screen::kCellWidth, 2};
+    SDL_Rect bar{(impl_->cursorColumn - 1) * Screen::kCellWidth,
+                 impl_->cursorRow * Screen::kCellHeight - 3, Screen::kCellWidth, 2};
     SDL_SetRenderDrawColor(impl_->renderer, 170, 170, 170, 255);
     SDL_RenderFillRect(impl_->renderer, &bar);
   }
@@ -109,13 +113,18 @@ void SdlHost::Handle(const void* raw) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Render();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Render();
       break;
     case SDL_TEXTINPUT: {
       const std::string_view text = e.text.text;
       for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t len = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+        const std::size_t len = lead < 0x80             ? 1
+                                : (lead & 0xE0) == 0xC0 ? 2
+                                : (lead & 0xF0) == 0xE0 ? 3
+                                                        : 4;
         keys_.emplace_back(text.substr(i, len));
         i += len;
       }
@@ -128,21 +137,36 @@ void SdlHost::Handle(const void* raw) {
         SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         break;
       }
-      if (k == SDLK_RETURN || k == SDLK_KP_ENTER) keys_.emplace_back("\r");
-      else if (k == SDLK_BACKSPACE) keys_.emplace_back("\b");
-      else if (k == SDLK_TAB) keys_.emplace_back("\t");
-      else if (k == SDLK_ESCAPE) keys_.emplace_back("\x1b");
-      else if (k >= SDLK_F1 && k <= SDLK_F12) keys_.push_back(FunctionKey(static_cast<int>(k - SDLK_F1) + 1));
-      else if (k == SDLK_UP) keys_.push_back(ExtendedKey(key_code::kUp));
-      else if (k == SDLK_DOWN) keys_.push_back(ExtendedKey(key_code::kDown));
-      else if (k == SDLK_LEFT) keys_.push_back(ExtendedKey(key_code::kLeft));
-      else if (k == SDLK_RIGHT) keys_.push_back(ExtendedKey(key_code::kRight));
-      else if (k == SDLK_HOME) keys_.push_back(ExtendedKey(key_code::kHome));
-      else if (k == SDLK_END) keys_.push_back(ExtendedKey(key_code::kEnd));
-      else if (k == SDLK_PAGEUP) keys_.push_back(ExtendedKey(key_code::kPageUp));
-      else if (k == SDLK_PAGEDOWN) keys_.push_back(ExtendedKey(key_code::kPageDown));
-      else if (k == SDLK_INSERT) keys_.push_back(ExtendedKey(key_code::kInsert));
-      else if (k == SDLK_DELETE) keys_.push_back(ExtendedKey(key_code::kDelete));
+      if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
+        keys_.emplace_back("\r");
+      else if (k == SDLK_BACKSPACE)
+        keys_.emplace_back("\b");
+      else if (k == SDLK_TAB)
+        keys_.emplace_back("\t");
+      else if (k == SDLK_ESCAPE)
+        keys_.emplace_back("\x1b");
+      else if (k >= SDLK_F1 && k <= SDLK_F12)
+        keys_.push_back(FunctionKey(static_cast<int>(k - SDLK_F1) + 1));
+      else if (k == SDLK_UP)
+        keys_.push_back(ExtendedKey(key_code::kUp));
+      else if (k == SDLK_DOWN)
+        keys_.push_back(ExtendedKey(key_code::kDown));
+      else if (k == SDLK_LEFT)
+        keys_.push_back(ExtendedKey(key_code::kLeft));
+      else if (k == SDLK_RIGHT)
+        keys_.push_back(ExtendedKey(key_code::kRight));
+      else if (k == SDLK_HOME)
+        keys_.push_back(ExtendedKey(key_code::kHome));
+      else if (k == SDLK_END)
+        keys_.push_back(ExtendedKey(key_code::kEnd));
+      else if (k == SDLK_PAGEUP)
+        keys_.push_back(ExtendedKey(key_code::kPageUp));
+      else if (k == SDLK_PAGEDOWN)
+        keys_.push_back(ExtendedKey(key_code::kPageDown));
+      else if (k == SDLK_INSERT)
+        keys_.push_back(ExtendedKey(key_code::kInsert));
+      else if (k == SDLK_DELETE)
+        keys_.push_back(ExtendedKey(key_code::kDelete));
       break;
     }
     default:

@@ -20,7 +20,8 @@ void RoundFixed(double v, int decimals, std::string& whole, std::string& fractio
   const char next = s[point + 1 + static_cast<std::size_t>(decimals)];
   if (next >= '5') {
     int i = static_cast<int>(digits.size()) - 1;
-    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+      digits[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
       digits = std::string("1") + digits;
     } else {
@@ -65,7 +66,8 @@ std::string FitText(std::string_view text, std::size_t n) {
   std::string out;
   std::size_t count = 0, i = 0;
   while (i < text.size() && count < n) {
-    const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    const std::size_t len =
+        std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
     out.append(text.substr(i, len));
     i += len;
     ++count;
@@ -102,8 +104,7 @@ std::string FormatUsing(std::string_view t, const std::vector<FormatValue>& valu
   std::size_t next = 0;
   for (std::size_t i = 0; i < t.size();) {
     const char c = t[i];
-    const bool startsNumber =
-        c == '#' || (c == '.' && i + 1 < t.size() && t[i + 1] == '#');
+    const bool startsNumber = c == '#' || (c == '.' && i + 1 < t.size() && t[i + 1] == '#');
     if (startsNumber) {
       int places = 0, decimals = 0;
       bool point = false;
@@ -115,8 +116,9 @@ std::string FormatUsing(std::string_view t, const std::vector<FormatValue>& valu
       }
       if (next >= values.size()) break;
       const FormatValue& v = values[next++];
-      out += v.isText ? FitText(v.text, static_cast<std::size_t>(places + (point ? 1 + decimals : 0)))
-                      : NumberField(v.number, places, point, decimals);
+      out += v.isText
+                 ? FitText(v.text, static_cast<std::size_t>(places + (point ? 1 + decimals : 0)))
+                 : NumberField(v.number, places, point, decimals);
     } else if (c == '\\') {
       const auto close = t.find('\\', i + 1);
       if (close == std::string_view::npos ||
@@ -127,7 +129,8 @@ std::string FormatUsing(std::string_view t, const std::vector<FormatValue>& valu
       }
       if (next >= values.size()) break;
       const FormatValue& v = values[next++];
-      out += FitText(v.isText ? v.text : FormatShortest(static_cast<float>(v.number)), close - i + 1);
+      out +=
+          FitText(v.isText ? v.text : FormatShortest(static_cast<float>(v.number)), close - i + 1);
       i = close + 1;
     } else if (c == '!') {
       if (next >= values.size()) break;

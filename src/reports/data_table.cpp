@@ -16,7 +16,8 @@ float Single(double v) { return static_cast<float>(v); }
 void ShowDataTable(ObservationState& s, Facility& io) {
   const double deg = D(s.degToRad);
   auto line = [&](int blanks, std::string_view templ, const std::vector<FormatValue>& values) {
-    io.PrintFormatted(std::string(static_cast<std::size_t>(blanks), ' ') + std::string(templ), values, true);
+    io.PrintFormatted(std::string(static_cast<std::size_t>(blanks), ' ') + std::string(templ),
+                      values, true);
   };
   io.ClearScreen();
   io.PrintText("", true);
@@ -31,12 +32,15 @@ void ShowDataTable(ObservationState& s, Facility& io) {
   line(17, "Declination of Saturn : ###.##!", {Single(D(s.saturnDeclination) / deg), kDegree});
   line(3, "Ring Inclination as seen from Earth : ###.##!",
        {Single(-1 * D(s.ringTiltFromEarth) / deg), kDegree});
-  line(6, "Heliocentric Longitude of Saturn : ###.##!", {Single(D(s.saturnHelioLongitude) / deg), kDegree});
-  line(7, "Heliocentric Longitude of Earth : ###.##!", {Single(D(s.earthHelioLongitude) / deg), kDegree});
+  line(6, "Heliocentric Longitude of Saturn : ###.##!",
+       {Single(D(s.saturnHelioLongitude) / deg), kDegree});
+  line(7, "Heliocentric Longitude of Earth : ###.##!",
+       {Single(D(s.earthHelioLongitude) / deg), kDegree});
   line(16, "Sun-Saturn-Earth Angle : ###.##!", {Single(D(s.phaseAngle) / deg), kDegree});
   line(5, "Distance between Saturn and Earth : ###.## AU = #### million miles",
        {s.earthSaturnDistance, Single(D(s.earthSaturnDistance) * 93)});
-  line(7, "Light time from Saturn to Earth : ###.## minutes", {Single(D(s.earthSaturnDistance) * 8.28)});
+  line(7, "Light time from Saturn to Earth : ###.## minutes",
+       {Single(D(s.earthSaturnDistance) * 8.28)});
   s.saturnAngularDiameter =
       Single(std::atan(std::tan(165.6 * deg / 7200) / D(s.earthSaturnDistance)) * 7200 / deg);
   line(16, "Angular Size of Saturn : ###.## arcsec", {s.saturnAngularDiameter});

@@ -8,14 +8,15 @@ namespace ringeye {
 namespace {
 
 struct HelpLine {
-  int row;  // text row, 1..30
+  int row;   // text row, 1..30
   int lead;  // blanks before the text
   const char* text;
   int trail;  // blanks after the text
 };
 
 std::string Compose(const HelpLine& l) {
-  return std::string(static_cast<std::size_t>(l.lead), ' ') + l.text + std::string(static_cast<std::size_t>(l.trail), ' ');
+  return std::string(static_cast<std::size_t>(l.lead), ' ') + l.text +
+         std::string(static_cast<std::size_t>(l.trail), ' ');
 }
 
 // Prints lines from the cursor's row down, each ending the line; rows between
@@ -48,9 +49,12 @@ const HelpLine kEarthText[] = {
 };
 
 const HelpLine kPanelText[] = {
-    {17, 2, "Local time (LT) and", 0}, {18, 2, "Universal time (UT)", 1},
-    {19, 4, "are given here.", 0},     {23, 1, "Satellites are listed", 0},
-    {24, 3, "here in order of", 0},    {25, 2, "increasing orbital", 0},
+    {17, 2, "Local time (LT) and", 0},
+    {18, 2, "Universal time (UT)", 1},
+    {19, 4, "are given here.", 0},
+    {23, 1, "Satellites are listed", 0},
+    {24, 3, "here in order of", 0},
+    {25, 2, "increasing orbital", 0},
     {26, 8, "radii.", 0},
 };
 
@@ -103,7 +107,8 @@ void ShowHelpScreens(const ObservationState& s, Facility& io) {
   io.DrawBox(5 * maxX / 16, maxY / 2, 11 * maxX / 16, maxY - 1, 15);
   io.SetTextPosition(s.infoRow, 1);
   PrintLines(io, kPanelText);
-  const HelpLine kKeyList[] = {{1, 2, "A list of commands", 0}, {2, 5, "is given here.", 0}, {7, 4, "Press any key.", 1}};
+  const HelpLine kKeyList[] = {
+      {1, 2, "A list of commands", 0}, {2, 5, "is given here.", 0}, {7, 4, "Press any key.", 1}};
   for (const auto& l : kKeyList) {
     io.SetTextPosition(s.infoRow + static_cast<float>(l.row), 58);
     io.PrintText(Compose(l));

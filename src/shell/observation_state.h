@@ -31,20 +31,20 @@ struct SignedLabels {
 
 struct ObservationState {
   // ---- Constants (set once by InitialiseState) ----
-  float pi = 0;                 // the circle constant, 3.1415927
-  float degToRad = 0;           // radians per degree, pi / 180 from the single pi
-  std::string programBaseName;  // "RINGEYE", base name of the configuration file
-  float saturnDailyMotion = 0;  // Saturn's mean daily motion, rad/day
-  float earthDailyMotion = 0;   // the Earth's mean daily motion, rad/day
-  float saturnEccentricity = 0; // eccentricity of Saturn's orbit, 0..1
-  float earthEccentricity = 0;  // eccentricity of the Earth's orbit, 0..1
-  float earthSemiMajorAxis = 0; // AU
-  float saturnSemiMajorAxis = 0;  // AU
-  float obliquity = 0;          // obliquity of the ecliptic, rad
-  float saturnRadiusKm = 0;     // Saturn's equatorial radius, km
+  float pi = 0;                         // the circle constant, 3.1415927
+  float degToRad = 0;                   // radians per degree, pi / 180 from the single pi
+  std::string programBaseName;          // "RINGEYE", base name of the configuration file
+  float saturnDailyMotion = 0;          // Saturn's mean daily motion, rad/day
+  float earthDailyMotion = 0;           // the Earth's mean daily motion, rad/day
+  float saturnEccentricity = 0;         // eccentricity of Saturn's orbit, 0..1
+  float earthEccentricity = 0;          // eccentricity of the Earth's orbit, 0..1
+  float earthSemiMajorAxis = 0;         // AU
+  float saturnSemiMajorAxis = 0;        // AU
+  float obliquity = 0;                  // obliquity of the ecliptic, rad
+  float saturnRadiusKm = 0;             // Saturn's equatorial radius, km
   std::array<float, 5> ringRadiusKm{};  // [1..4] ring band edges, km (inner to outer)
-  float satelliteCount = 0;     // number of moons, 8; upper bound of zoomLevel
-  double epochJd = 0;           // Julian date of the orbital elements' epoch, days
+  float satelliteCount = 0;             // number of moons, 8; upper bound of zoomLevel
+  double epochJd = 0;                   // Julian date of the orbital elements' epoch, days
   std::array<float, 7> orbitElement{};  // [1..6] angular orbital elements, rad
 
   // ---- SatelliteTable, index 1..8 ----
@@ -79,51 +79,53 @@ struct ObservationState {
   float pixelAspect = 0;        // vertical offsets are divided by it, 1 in graphics mode
 
   // ---- Time fields (whole values except typed fractions) ----
-  float localYear = 0;   // local calendar year
-  float localMonth = 0;  // local month, [1, 13)
-  float localDay = 0;    // local day of the month, [1, month length + 1)
-  float localHour = 0;   // local hour, [0, 24)
-  float minute = 0;      // minute, shared by local and Universal Time, [0, 60)
-  float second = 0;      // second, shared by local and Universal Time, [0, 60)
-  float utYear = 0;      // Universal Time year
-  float utMonth = 0;     // Universal Time month, [1, 13)
-  float utDay = 0;       // Universal Time day, [1, month length + 1)
-  float utHour = 0;      // Universal Time hour, [0, 24)
+  float localYear = 0;       // local calendar year
+  float localMonth = 0;      // local month, [1, 13)
+  float localDay = 0;        // local day of the month, [1, month length + 1)
+  float localHour = 0;       // local hour, [0, 24)
+  float minute = 0;          // minute, shared by local and Universal Time, [0, 60)
+  float second = 0;          // second, shared by local and Universal Time, [0, 60)
+  float utYear = 0;          // Universal Time year
+  float utMonth = 0;         // Universal Time month, [1, 13)
+  float utDay = 0;           // Universal Time day, [1, month length + 1)
+  float utHour = 0;          // Universal Time hour, [0, 24)
   float previousMinute = 0;  // minute at the last ten-minute check
   float previousSecond = 0;  // second at the last refresh of the time lines
 
   // ---- Sky geometry (written by ComputeSkyGeometry) ----
-  float gregorianFlag = 0;           // 1 when utYear > 1585, else 0
-  double julianDate = 0;             // Julian date of the Universal Time, days
-  float daysSinceEpoch = 0;          // julianDate - epochJd, days
-  float earthMeanAnomaly = 0;        // rad, not reduced
-  float saturnMeanAnomaly = 0;       // rad, not reduced
-  float earthTrueAnomaly = 0;        // rad, [0, 2pi); the eccentric anomaly while solving
-  float saturnTrueAnomaly = 0;       // rad, [0, 2pi); likewise
-  float earthHelioLongitude = 0;     // heliocentric longitude of the Earth, rad, [0, 2pi]
-  float saturnHelioLongitude = 0;    // heliocentric longitude of Saturn in its orbit, rad
-  float earthSunDistance = 0;        // radius vector of the Earth, AU
-  float saturnSunDistance = 0;       // radius vector of Saturn, AU
-  float earthSaturnDistance = 0;     // Earth-Saturn distance in the ecliptic, AU
-  float phaseAngle = 0;              // signed Sun-Saturn-Earth angle, rad, (-pi/2, pi/2)
-  float retardedDays = 0;            // daysSinceEpoch less the light time, days
+  float gregorianFlag = 0;             // 1 when utYear > 1585, else 0
+  double julianDate = 0;               // Julian date of the Universal Time, days
+  float daysSinceEpoch = 0;            // julianDate - epochJd, days
+  float earthMeanAnomaly = 0;          // rad, not reduced
+  float saturnMeanAnomaly = 0;         // rad, not reduced
+  float earthTrueAnomaly = 0;          // rad, [0, 2pi); the eccentric anomaly while solving
+  float saturnTrueAnomaly = 0;         // rad, [0, 2pi); likewise
+  float earthHelioLongitude = 0;       // heliocentric longitude of the Earth, rad, [0, 2pi]
+  float saturnHelioLongitude = 0;      // heliocentric longitude of Saturn in its orbit, rad
+  float earthSunDistance = 0;          // radius vector of the Earth, AU
+  float saturnSunDistance = 0;         // radius vector of Saturn, AU
+  float earthSaturnDistance = 0;       // Earth-Saturn distance in the ecliptic, AU
+  float phaseAngle = 0;                // signed Sun-Saturn-Earth angle, rad, (-pi/2, pi/2)
+  float retardedDays = 0;              // daysSinceEpoch less the light time, days
   float satelliteAngleCorrection = 0;  // added to every moon's angle, rad
-  float saturnHelioLatitude = 0;     // heliocentric ecliptic latitude, rad
-  float saturnReducedLongitude = 0;  // longitude reduced to the ecliptic, rad
-  float saturnReducedRadius = 0;     // radius vector projected on the ecliptic, AU
-  float saturnGeoLongitude = 0;      // geocentric ecliptic longitude, rad, not reduced
-  float saturnGeoLatitude = 0;       // geocentric ecliptic latitude, rad
-  float saturnRightAscension = 0;    // geocentric right ascension, rad, [0, 2pi)
-  float saturnDeclination = 0;       // geocentric declination, rad
-  float saturnCoDeclination = 0;     // pi/2 - saturnDeclination, rad
-  float ringPoleCoDeclination = 0;   // co-declination of the ring pole, rad (6.49 deg)
-  float ringPoleRightAscension = 0;  // right ascension of the ring pole, rad (40.27 deg)
-  float ringTiltFromEarth = 0;       // tilt of the ring plane toward the Earth, rad; > 0: south face seen
-  MoonColumn<float> satelliteAngle{};  // [1..8] orbital angle from inferior conjunction, rad, [0, 2pi)
-  float iapetusPoleCoDeclination = 0;  // rad (14.4 deg)
+  float saturnHelioLatitude = 0;       // heliocentric ecliptic latitude, rad
+  float saturnReducedLongitude = 0;    // longitude reduced to the ecliptic, rad
+  float saturnReducedRadius = 0;       // radius vector projected on the ecliptic, AU
+  float saturnGeoLongitude = 0;        // geocentric ecliptic longitude, rad, not reduced
+  float saturnGeoLatitude = 0;         // geocentric ecliptic latitude, rad
+  float saturnRightAscension = 0;      // geocentric right ascension, rad, [0, 2pi)
+  float saturnDeclination = 0;         // geocentric declination, rad
+  float saturnCoDeclination = 0;       // pi/2 - saturnDeclination, rad
+  float ringPoleCoDeclination = 0;     // co-declination of the ring pole, rad (6.49 deg)
+  float ringPoleRightAscension = 0;    // right ascension of the ring pole, rad (40.27 deg)
+  float ringTiltFromEarth =
+      0;  // tilt of the ring plane toward the Earth, rad; > 0: south face seen
+  MoonColumn<float>
+      satelliteAngle{};  // [1..8] orbital angle from inferior conjunction, rad, [0, 2pi)
+  float iapetusPoleCoDeclination = 0;   // rad (14.4 deg)
   float iapetusPoleRightAscension = 0;  // rad (320.1 deg)
-  float iapetusOrbitTilt = 0;        // tilt of Iapetus's orbit toward the Earth, rad
-  float iapetusOrbitRotation = 0;    // turn of Iapetus's apparent orbit, rad, within +-14.72 deg
+  float iapetusOrbitTilt = 0;           // tilt of Iapetus's orbit toward the Earth, rad
+  float iapetusOrbitRotation = 0;       // turn of Iapetus's apparent orbit, rad, within +-14.72 deg
 
   // ---- Drawing fields ----
   float pixelsPerKm = 0;   // scale of both views, pixels per km
@@ -139,7 +141,7 @@ struct ObservationState {
 
   // ---- Identification ----
   std::array<std::uint16_t, 1001> markerSaveBuffer{};  // reserved room for a saved square
-  float identifyFlashCount = 0;    // current flash, 1..3
+  float identifyFlashCount = 0;                        // current flash, 1..3
 
   // ---- Animation ----
   float animationStepMinutes = 0;  // step per frame, minutes, any finite value

@@ -9,7 +9,8 @@ namespace ringeye {
 namespace {
 
 constexpr const char* kHowToMake =
-    " (make it with two lines: any text, then the hours you add to local time to get Universal Time)";
+    " (make it with two lines: any text, then the hours you add to local time to get Universal "
+    "Time)";
 constexpr std::string_view kRefusal = "Please type a whole number of hours from -24 to 24.";
 constexpr int kPromptRow = 15;
 constexpr int kMessageRow = 16;
@@ -34,8 +35,9 @@ std::optional<float> ParseOffsetAnswer(std::string_view answer) {
 }
 
 std::string QuoteConfigItem(const std::string& item) {
-  const bool needsQuotes = item.empty() || item.find(',') != std::string::npos || item.front() == ' ' ||
-                           item.back() == ' ' || item.front() == '\t' || item.back() == '\t';
+  const bool needsQuotes = item.empty() || item.find(',') != std::string::npos ||
+                           item.front() == ' ' || item.back() == ' ' || item.front() == '\t' ||
+                           item.back() == '\t';
   return needsQuotes ? "\"" + item + "\"" : item;
 }
 

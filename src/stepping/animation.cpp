@@ -9,7 +9,8 @@
 namespace ringeye {
 
 void ClearCommandPanel(const ObservationState& s, Facility& io) {
-  const double x1 = Px(11 * static_cast<double>(s.screenMaxX) / 16), y1 = Px(static_cast<double>(s.screenMaxY) / 2);
+  const double x1 = Px(11 * static_cast<double>(s.screenMaxX) / 16),
+               y1 = Px(static_cast<double>(s.screenMaxY) / 2);
   const double x2 = s.screenMaxX - 1, y2 = s.screenMaxY - 1;
   io.DrawBox(x1, y1, x2, y2, 8);
   io.FloodFill(Px(x1 + 3), Px(y1 + 3), 8, 8);
@@ -50,7 +51,8 @@ void RunAnimation(ObservationState& s, Facility& io) {
       s.animationFrameCount = 0;
     }
     if (std::fabs(static_cast<double>(s.ringTiltFromEarth) / static_cast<double>(s.degToRad)) < 2) {
-      const double half = static_cast<double>(s.ringRadiusKm[4]) * static_cast<double>(s.pixelsPerKm);
+      const double half =
+          static_cast<double>(s.ringRadiusKm[4]) * static_cast<double>(s.pixelsPerKm);
       const double y = Px(static_cast<double>(s.screenMaxY) / 4);
       io.DrawLine(Px(s.viewCentreX - half), y, Px(half + s.viewCentreX), y, 8);
     }

@@ -52,19 +52,22 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
   NormaliseCalendar(s);
   ComputeSkyGeometry(s);
 
-  s.pixelsPerKm = static_cast<float>(3 * D(s.screenMaxX) / (D(s.orbitRadiusKm[Ix(s.zoomLevel)]) * 17));
+  s.pixelsPerKm =
+      static_cast<float>(3 * D(s.screenMaxX) / (D(s.orbitRadiusKm[Ix(s.zoomLevel)]) * 17));
   s.viewCentreX = std::floor(s.screenMaxX / 2);
   s.viewCentreY = static_cast<float>(3 * D(s.screenMaxY) / 4);
   const double sc = D(s.pixelsPerKm), xs = D(s.xSign), ys = D(s.ySign);
 
   for (std::size_t k = 1; k <= Ix(s.zoomLevel); ++k) {
     const double r = D(s.orbitRadiusKm[k]), angle = D(s.satelliteAngle[k]);
-    s.moonScreenX[2][k] = static_cast<float>(D(s.viewCentreX) - std::floor(std::sin(angle * xs) * r * sc));
-    s.moonScreenY[2][k] =
-        static_cast<float>(std::floor(std::cos(angle) * r * sc / D(s.pixelAspect)) + D(s.viewCentreY));
+    s.moonScreenX[2][k] =
+        static_cast<float>(D(s.viewCentreX) - std::floor(std::sin(angle * xs) * r * sc));
+    s.moonScreenY[2][k] = static_cast<float>(
+        std::floor(std::cos(angle) * r * sc / D(s.pixelAspect)) + D(s.viewCentreY));
     if (s.moonScreenX[2][k] != s.previousMoonScreenX[2][k] ||
         s.moonScreenY[2][k] != s.previousMoonScreenY[2][k]) {
-      io.DrawCircle(s.previousMoonScreenX[2][k], s.previousMoonScreenY[2][k], s.moonDotRadius[k], 0);
+      io.DrawCircle(s.previousMoonScreenX[2][k], s.previousMoonScreenY[2][k], s.moonDotRadius[k],
+                    0);
     }
     io.DrawCircle(s.moonScreenX[2][k], s.moonScreenY[2][k], s.moonDotRadius[k], s.moonColour[k]);
   }
@@ -74,7 +77,8 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
   const double tilt = std::sin(ys * D(s.ringTiltFromEarth));
   for (std::size_t k = 1; k < Ix(s.satelliteCount); ++k) {
     const double r = D(s.orbitRadiusKm[k]), angle = D(s.satelliteAngle[k]);
-    s.moonScreenX[1][k] = static_cast<float>(D(s.viewCentreX) - std::floor(std::sin(angle * xs) * r * sc));
+    s.moonScreenX[1][k] =
+        static_cast<float>(D(s.viewCentreX) - std::floor(std::sin(angle * xs) * r * sc));
     s.moonScreenY[1][k] = static_cast<float>(
         std::floor(std::cos(angle) * r * tilt * sc / D(s.pixelAspect)) + D(s.viewCentreY));
     MoveEarthMark(s, io, area, k);
@@ -83,9 +87,12 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
   const double r8 = D(s.orbitRadiusKm[8]), angle8 = D(s.satelliteAngle[8]);
   const double rho = D(s.iapetusOrbitRotation);
   const double u = std::sin(angle8) * r8 * sc * (-1);
-  const double w = std::floor(std::cos(angle8) * r8 * std::sin(D(s.iapetusOrbitTilt)) * sc / D(s.pixelAspect));
-  s.moonScreenX[1][8] = static_cast<float>(std::floor((std::cos(rho) * u + std::sin(rho) * w) * xs + D(s.viewCentreX)));
-  s.moonScreenY[1][8] = static_cast<float>(std::floor((-u * std::sin(rho) + std::cos(rho) * w) * ys + D(s.viewCentreY)));
+  const double w =
+      std::floor(std::cos(angle8) * r8 * std::sin(D(s.iapetusOrbitTilt)) * sc / D(s.pixelAspect));
+  s.moonScreenX[1][8] = static_cast<float>(
+      std::floor((std::cos(rho) * u + std::sin(rho) * w) * xs + D(s.viewCentreX)));
+  s.moonScreenY[1][8] = static_cast<float>(
+      std::floor((-u * std::sin(rho) + std::cos(rho) * w) * ys + D(s.viewCentreY)));
   MoveEarthMark(s, io, area, 8);
 
   PrintTimeLines(s, io);

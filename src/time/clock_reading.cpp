@@ -19,7 +19,8 @@ float Digit(std::string_view text, std::size_t k) {
 void SetClockFields(ObservationState& s, std::string_view date, std::string_view time) {
   s.localMonth = 10 * Digit(date, 1) + Digit(date, 2);
   s.localDay = 10 * Digit(date, 4) + Digit(date, 5);
-  s.localYear = 1000 * Digit(date, 7) + 100 * Digit(date, 8) + 10 * Digit(date, 9) + Digit(date, 10);
+  s.localYear =
+      1000 * Digit(date, 7) + 100 * Digit(date, 8) + 10 * Digit(date, 9) + Digit(date, 10);
   s.localHour = 10 * Digit(time, 1) + Digit(time, 2);
   s.minute = 10 * Digit(time, 4) + Digit(time, 5);
   s.second = 10 * Digit(time, 7) + Digit(time, 8);

@@ -19,7 +19,8 @@ void DrawInfoPanel(const ObservationState& s, Facility& io) {
   for (int k = 1; k <= static_cast<int>(s.satelliteCount); ++k) {
     const float row = s.infoRow + 4 + static_cast<float>(k);
     io.SetTextPosition(row, 1);
-    io.PrintFormatted(" #  \\         \\   ##.#", {k, s.satelliteName[Ix(k)], s.magnitude[Ix(k)]}, true);
+    io.PrintFormatted(" #  \\         \\   ##.#", {k, s.satelliteName[Ix(k)], s.magnitude[Ix(k)]},
+                      true);
     io.SetTextPosition(row, 5);
     if (s.plainMoons == 0) {
       io.SetTextColour(s.moonColour[Ix(k)]);
@@ -33,13 +34,20 @@ void DrawInfoPanel(const ObservationState& s, Facility& io) {
     const char* text;
   };
   const KeyLine kKeys[] = {
-      {0, 58, "KEY  FUNCTION"},         {1, 59, "h    help"},
-      {2, 59, "x    exit"},             {3, 59, "o    draw orbits"},
-      {4, 59, "d    set date"},         {5, 59, "c    current view"},
-      {6, 59, "t    show table"},       {7, 59, "a    animate"},
-      {8, 59, "p    paint moons"},      {9, 59, "i    invert display"},
-      {10, 59, "f    forward 10 min"},  {11, 59, "b    backward 10 min"},
-      {12, 58, "Z/z   zoom in/out"},    {13, 58, "1-8   identify"},
+      {0, 58, "KEY  FUNCTION"},
+      {1, 59, "h    help"},
+      {2, 59, "x    exit"},
+      {3, 59, "o    draw orbits"},
+      {4, 59, "d    set date"},
+      {5, 59, "c    current view"},
+      {6, 59, "t    show table"},
+      {7, 59, "a    animate"},
+      {8, 59, "p    paint moons"},
+      {9, 59, "i    invert display"},
+      {10, 59, "f    forward 10 min"},
+      {11, 59, "b    backward 10 min"},
+      {12, 58, "Z/z   zoom in/out"},
+      {13, 58, "1-8   identify"},
   };
   for (const auto& line : kKeys) {
     io.SetTextPosition(s.infoRow + line.row, line.column);

@@ -49,8 +49,10 @@ void DrawPolarBox(const ObservationState& s, Facility& io) {
 void DrawPolarView(ObservationState& s, Facility& io) {
   const double sc = D(s.pixelsPerKm), cx = D(s.viewCentreX), cy = D(s.viewCentreY);
   const double R = D(s.saturnRadiusKm), psi = D(s.phaseAngle), xs = D(s.xSign);
-  const double p1x = Px(cx + 1.1 * R * sc * xs * std::cos(psi)), p1y = Px(cy + R * sc * std::sin(psi));
-  const double p2x = Px(cx - 1.1 * R * sc * xs * std::cos(psi)), p2y = Px(cy - R * sc * std::sin(psi));
+  const double p1x = Px(cx + 1.1 * R * sc * xs * std::cos(psi)),
+               p1y = Px(cy + R * sc * std::sin(psi));
+  const double p2x = Px(cx - 1.1 * R * sc * xs * std::cos(psi)),
+               p2y = Px(cy - R * sc * std::sin(psi));
   const double lean = Px(D(s.screenMaxY) * xs * std::tan(psi) / 4);
   const double top = Px(D(s.screenMaxY) / 2);
 
@@ -86,7 +88,8 @@ void DrawPolarView(ObservationState& s, Facility& io) {
 
 void DrawEarthView(ObservationState& s, Facility& io) {
   const double sc = D(s.pixelsPerKm), cx = D(s.viewCentreX), cy = D(s.viewCentreY);
-  const double R = D(s.saturnRadiusKm), B = D(s.ringTiltFromEarth), ys = D(s.ySign), xs = D(s.xSign);
+  const double R = D(s.saturnRadiusKm), B = D(s.ringTiltFromEarth), ys = D(s.ySign),
+               xs = D(s.xSign);
   const double pi = D(s.pi);
   const double lowest = Px(D(s.screenMaxY) / 2 - 10);
 
@@ -183,7 +186,8 @@ void DrawDirectionLabels(const ObservationState& s, Facility& io) {
 
 void DrawWholeScreen(ObservationState& s, Facility& io) {
   io.ClearScreen();
-  s.pixelsPerKm = static_cast<float>(3 * D(s.screenMaxX) / (D(s.orbitRadiusKm[Ix(s.zoomLevel)]) * 17));
+  s.pixelsPerKm =
+      static_cast<float>(3 * D(s.screenMaxX) / (D(s.orbitRadiusKm[Ix(s.zoomLevel)]) * 17));
   s.viewCentreX = std::floor(s.screenMaxX / 2);
   s.viewCentreY = static_cast<float>(3 * D(s.screenMaxY) / 4);
   DrawPolarView(s, io);

@@ -18,13 +18,14 @@ TEST(MainScreen, PanelAndLabels) {
     EXPECT_EQ(Cells(s, 17, 1, 24), "LT:  0: 0: 0   1/ 1/2000");
     EXPECT_EQ(Cells(s, 18, 1, 24), "UT:  0: 0: 0   1/ 1/2000");
     EXPECT_EQ(Cells(s, 21, 1, 24), "No. SATELLITE  MAGNITUDE");
-    const char* moons[] = {" 1  Mimas         13.0", " 2  Enceladus     11.8", " 3  Tethys        10.3",
-                           " 4  Dione         10.2", " 5  Rhea           9.8", " 6  Titan          8.4",
+    const char* moons[] = {" 1  Mimas         13.0", " 2  Enceladus     11.8",
+                           " 3  Tethys        10.3", " 4  Dione         10.2",
+                           " 5  Rhea           9.8", " 6  Titan          8.4",
                            " 7  Hyperion      14.3", " 8  Iapetus       11.2"};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(Cells(s, 22 + k, 1, 22), moons[k]);
-    const char* keys[] = {"KEY  FUNCTION",        " h    help",        " x    exit",
-                          " o    draw orbits",    " d    set date",     " c    current view",
-                          " t    show table",     " a    animate",      " p    paint moons",
+    const char* keys[] = {"KEY  FUNCTION",        " h    help",           " x    exit",
+                          " o    draw orbits",    " d    set date",       " c    current view",
+                          " t    show table",     " a    animate",        " p    paint moons",
                           " i    invert display", " f    forward 10 min", " b    backward 10 min",
                           "Z/z   zoom in/out",    "1-8   identify"};
     for (int i = 0; i < 14; ++i) {
@@ -53,18 +54,19 @@ TEST(MainScreen, PicturesAndMarks) {
     const double sc = st.pixelsPerKm, R = st.saturnRadiusKm * sc;
     const double inner = (st.ringRadiusKm[1] + st.ringRadiusKm[2]) * sc / 2;
     const int cy = 359;
-    EXPECT_EQ(s.At(319, Screen::Round(cy - R - 2)), 0);      // shadow just above the globe
-    EXPECT_EQ(s.At(319, Screen::Round(cy - inner)), 0);      // rings straight behind it
-    EXPECT_EQ(s.At(319, Screen::Round(cy + inner)), 7);      // near half of the rings
-    EXPECT_EQ(s.At(Screen::Round(319 - inner), cy), 7);      // rings beside the shadow
+    EXPECT_EQ(s.At(319, Screen::Round(cy - R - 2)), 0);  // shadow just above the globe
+    EXPECT_EQ(s.At(319, Screen::Round(cy - inner)), 0);  // rings straight behind it
+    EXPECT_EQ(s.At(319, Screen::Round(cy + inner)), 7);  // near half of the rings
+    EXPECT_EQ(s.At(Screen::Round(319 - inner), cy), 7);  // rings beside the shadow
     EXPECT_EQ(s.At(Screen::Round(319 + inner), cy), 7);
-    EXPECT_EQ(s.At(319, cy), 0);                             // the terminator
-    EXPECT_EQ(s.At(319, cy + 3), 7);                         // the sunlit globe
+    EXPECT_EQ(s.At(319, cy), 0);      // the terminator
+    EXPECT_EQ(s.At(319, cy + 3), 7);  // the sunlit globe
 
     // Every moon's mark at its stored place, where the drawing shows it.
     for (std::size_t k = 1; k <= 5; ++k) {
       SCOPED_TRACE(::testing::Message() << "polar moon " << k);
-      EXPECT_EQ(s.At(Screen::Round(st.moonScreenX[2][k]) + (k == 5 ? 1 : 0), Screen::Round(st.moonScreenY[2][k])),
+      EXPECT_EQ(s.At(Screen::Round(st.moonScreenX[2][k]) + (k == 5 ? 1 : 0),
+                     Screen::Round(st.moonScreenY[2][k])),
                 15);
     }
     for (std::size_t k = 1; k <= 8; ++k) {
@@ -158,7 +160,9 @@ TEST(MainLoop, OtherKeysChangeNothingAndCReturnsToTheClock) {
         EXPECT_EQ(st.timeOverridden, 1);
       })
       .Wait(3)
-      .Look([&](const Screen& s, const ObservationState&) { EXPECT_EQ(Cells(s, 17, 1, 12), "LT:  0:10: 0"); })
+      .Look([&](const Screen& s, const ObservationState&) {
+        EXPECT_EQ(Cells(s, 17, 1, 12), "LT:  0:10: 0");
+      })
       .Keys("c")
       .Look([&](const Screen& s, const ObservationState& st) {
         EXPECT_EQ(Cells(s, 17, 1, 12), "LT:  0: 0: 3");

@@ -70,18 +70,22 @@ TEST(DataTable, OtherInstants) {
   };
   const Case cases[] = {
       // A single-precision Julian date would read .875 here.
-      {"1996-05-03 09:05:00", "Home\r\n 0 \r\n", 5, "                           Julian Date :  2450206.878"},
-      {"1996-05-03 09:05:07", "Home\r\n 0 \r\n", 2, "          Local Date:  5/ 3/1996    Univ. Date:  5/ 3/1996"},
-      {"1996-05-03 09:05:07", "Home\r\n 0 \r\n", 3, "          Local Time:   9: 5: 7     Univ. Time:   9: 5: 7"},
-      {"2003-12-31 00:00:00", "Home\r\n 0 \r\n", 8, "   Ring Inclination as seen from Earth : -25.55°"},
-      {"2003-12-30 19:00:00", "Home\r\n 5 \r\n", 8, "   Ring Inclination as seen from Earth : -25.55°"},
+      {"1996-05-03 09:05:00", "Home\r\n 0 \r\n", 5,
+       "                           Julian Date :  2450206.878"},
+      {"1996-05-03 09:05:07", "Home\r\n 0 \r\n", 2,
+       "          Local Date:  5/ 3/1996    Univ. Date:  5/ 3/1996"},
+      {"1996-05-03 09:05:07", "Home\r\n 0 \r\n", 3,
+       "          Local Time:   9: 5: 7     Univ. Time:   9: 5: 7"},
+      {"2003-12-31 00:00:00", "Home\r\n 0 \r\n", 8,
+       "   Ring Inclination as seen from Earth : -25.55°"},
+      {"2003-12-30 19:00:00", "Home\r\n 5 \r\n", 8,
+       "   Ring Inclination as seen from Earth : -25.55°"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     HeadlessRun run(c.clock);
-    run.Config(c.config).Keys("\\rt").Look([&](const Screen& s, const ObservationState&) {
-      EXPECT_EQ(Row(s, c.row), c.text);
-    });
+    run.Config(c.config).Keys("\\rt").Look(
+        [&](const Screen& s, const ObservationState&) { EXPECT_EQ(Row(s, c.row), c.text); });
     EXPECT_EQ(run.Go(), 0);
   }
 }
@@ -103,8 +107,8 @@ TEST(HelpPages, ThreePagesEachUntilAKey) {
       {6, "        Saturn and its moons are shown here as they appear though Earth"},
       {11, "   a 10-inch.  Mimas and Hyperion require an even larger telescope."},
       {17, "  Local time (LT) and"},
-      {18, "  Universal time (UT)" + std::string(9, ' ') + "P O L A R   V I E W" + std::string(10, ' ') +
-               "A list of commands"},
+      {18, "  Universal time (UT)" + std::string(9, ' ') + "P O L A R   V I E W" +
+               std::string(10, ' ') + "A list of commands"},
       {19, "    are given here." + std::string(43, ' ') + "is given here."},
       {20, std::string(30, ' ') + "A view from above"},
       {23, " Satellites are listed      Earth angle used to mark"},

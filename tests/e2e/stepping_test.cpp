@@ -30,11 +30,14 @@ TEST(StepKeys, CarryAcrossDaysAndStayPut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.clock) + " " + c.keys);
     HeadlessRun run(c.clock);
-    run.Config(Config(0)).Keys(std::string("\\r") + c.keys).Wait(5).Look([&](const Screen& s, const ObservationState& st) {
-      EXPECT_EQ(TimeLine(s, 17), c.lt);
-      EXPECT_EQ(st.timeOverridden, 1);
-      EXPECT_EQ(st.second, 0);
-    });
+    run.Config(Config(0))
+        .Keys(std::string("\\r") + c.keys)
+        .Wait(5)
+        .Look([&](const Screen& s, const ObservationState& st) {
+          EXPECT_EQ(TimeLine(s, 17), c.lt);
+          EXPECT_EQ(st.timeOverridden, 1);
+          EXPECT_EQ(st.second, 0);
+        });
     EXPECT_EQ(run.Go(), 0);
   }
 }
@@ -54,11 +57,16 @@ TEST(StepKeys, MarksMoveAndOldMarksAreErased) {
           SCOPED_TRACE(::testing::Message() << "moon " << k);
           const double a = st.satelliteAngle[k], R = st.orbitRadiusKm[k];
           const double x = 319 - std::floor(std::sin(a) * R * sc);
-          const double y = std::floor(std::cos(a) * R * std::sin(double(st.ringTiltFromEarth)) * sc) + 119.75;
+          const double y =
+              std::floor(std::cos(a) * R * std::sin(double(st.ringTiltFromEarth)) * sc) + 119.75;
           EXPECT_EQ(st.moonScreenX[1][k], static_cast<float>(x));
           EXPECT_EQ(st.moonScreenY[1][k], static_cast<float>(y));
-          const auto inside = [](double px, double py) { return px > 10 && px < 629 && py > 10 && py < 229.5; };
-          const auto globe = [&](double px, double py) { return std::hypot(px - 319, (py - 119.75) / 0.9); };
+          const auto inside = [](double px, double py) {
+            return px > 10 && px < 629 && py > 10 && py < 229.5;
+          };
+          const auto globe = [&](double px, double py) {
+            return std::hypot(px - 319, (py - 119.75) / 0.9);
+          };
           const int nx = Screen::Round(x), ny = Screen::Round(y);
           if (inside(x, y) && (globe(x, y) > G || std::cos(a) > 0) && st.moonDotRadius[k] == 0) {
             EXPECT_EQ(s.At(nx, ny), 15);
@@ -80,7 +88,8 @@ TEST(StepKeys, MarksMoveAndOldMarksAreErased) {
           const int colour = globe(ox, oy) < G ? 7 : 0;
           for (const auto& pixel : markPixels(Screen::Round(ox), Screen::Round(oy))) {
             if (fresh.count(pixel)) continue;
-            EXPECT_EQ(s.At(pixel.first, pixel.second), colour) << pixel.first << "," << pixel.second;
+            EXPECT_EQ(s.At(pixel.first, pixel.second), colour)
+                << pixel.first << "," << pixel.second;
             (colour == 7 ? erasedInside : erasedOutside) += 1;
           }
         }
@@ -88,7 +97,8 @@ TEST(StepKeys, MarksMoveAndOldMarksAreErased) {
         // Polar marks: the offset is floored, the erase colour is always black.
         for (std::size_t k = 1; k <= 5; ++k) {
           const double a = st.satelliteAngle[k], R = st.orbitRadiusKm[k];
-          EXPECT_EQ(st.moonScreenX[2][k], static_cast<float>(319 - std::floor(std::sin(a) * R * sc)));
+          EXPECT_EQ(st.moonScreenX[2][k],
+                    static_cast<float>(319 - std::floor(std::sin(a) * R * sc)));
         }
       });
   EXPECT_EQ(run.Go(), 0);
@@ -205,12 +215,9 @@ TEST(Animation, RunsUntilAKey) {
     const char* lt;
   };
   const Case cases[] = {
-      {"", 5, "LT: 12:50: 0   6/15/2000"},
-      {"0", 5, "LT: 12:50: 0   6/15/2000"},
-      {"-10", 3, "LT: 11:30: 0   6/15/2000"},
-      {"1440", 2, "LT: 12: 0: 0   6/17/2000"},
-      {"2.5", 2, "LT: 12: 5: 0   6/15/2000"},
-      {"abc\\r7", 1, "LT: 12: 7: 0   6/15/2000"},
+      {"", 5, "LT: 12:50: 0   6/15/2000"},    {"0", 5, "LT: 12:50: 0   6/15/2000"},
+      {"-10", 3, "LT: 11:30: 0   6/15/2000"}, {"1440", 2, "LT: 12: 0: 0   6/17/2000"},
+      {"2.5", 2, "LT: 12: 5: 0   6/15/2000"}, {"abc\\r7", 1, "LT: 12: 7: 0   6/15/2000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "shell/main_loop.h"
 #include "support/headless_run.h"
 
 namespace ringeye::testing {
@@ -19,7 +22,8 @@ TEST(TitleScreen, ShowsTitleAndPrompt) {
     EXPECT_EQ(Row(s, 10), std::string(33, ' ') + "Version 2.0");
     EXPECT_EQ(Row(s, 11), "");
     EXPECT_EQ(Row(s, 14), std::string(16, ' ') + "Enter the number of hours that you add to your");
-    EXPECT_EQ(Row(s, 15), std::string(16, ' ') + "local time to get Universal Time (Default -> 3 ) :");
+    EXPECT_EQ(Row(s, 15),
+              std::string(16, ' ') + "local time to get Universal Time (Default -> 3 ) :");
     EXPECT_EQ(s.mode(), Screen::Mode::kText);
   });
   EXPECT_EQ(run.Go(), 0);
@@ -48,10 +52,12 @@ TEST(TitleScreen, AnswersSetTheOffsetAndTheFile) {
     SCOPED_TRACE("answer '" + c.answer + "' to " + c.stored);
     HeadlessRun run;
     float offset = -99;
-    run.Config(c.stored).Keys(c.answer + "\\r").Look([&](const Screen& s, const ObservationState& st) {
-      offset = st.utOffsetHours;
-      EXPECT_EQ(s.mode(), Screen::Mode::kGraphics);
-    });
+    run.Config(c.stored)
+        .Keys(c.answer + "\\r")
+        .Look([&](const Screen& s, const ObservationState& st) {
+          offset = st.utOffsetHours;
+          EXPECT_EQ(s.mode(), Screen::Mode::kGraphics);
+        });
     EXPECT_EQ(run.Go(), 0);
     EXPECT_EQ(offset, c.offset);
     EXPECT_EQ(run.ReadConfig(), c.file);
@@ -66,8 +72,10 @@ TEST(TitleScreen, RefusedAnswersAreAskedAgainAndWriteNothing) {
         .Keys(std::string(answer) + "\\r")
         .Look([](const Screen& s, const ObservationState& st) {
           EXPECT_EQ(s.mode(), Screen::Mode::kText);
-          EXPECT_EQ(Row(s, 15), std::string(16, ' ') + "local time to get Universal Time (Default -> 3 ) :");
-          EXPECT_EQ(Row(s, 16), std::string(16, ' ') + "Please type a whole number of hours from -24 to 24.");
+          EXPECT_EQ(Row(s, 15),
+                    std::string(16, ' ') + "local time to get Universal Time (Default -> 3 ) :");
+          EXPECT_EQ(Row(s, 16),
+                    std::string(16, ' ') + "Please type a whole number of hours from -24 to 24.");
           EXPECT_EQ(st.utOffsetHours, 3);
         })
         .Keys("\\r")
@@ -85,12 +93,9 @@ TEST(TitleScreen, BadConfigurationFilesEndTheProgram) {
     const char* what;
     std::optional<std::string> file;
   };
-  const Case cases[] = {{"missing", std::nullopt},
-                        {"empty", ""},
-                        {"one item", "Home\r\n"},
-                        {"offset abc", "Home\r\nabc\r\n"},
-                        {"offset 5.5", "Home\r\n5.5\r\n"},
-                        {"offset 99", "Home\r\n99\r\n"},
+  const Case cases[] = {{"missing", std::nullopt},         {"empty", ""},
+                        {"one item", "Home\r\n"},          {"offset abc", "Home\r\nabc\r\n"},
+                        {"offset 5.5", "Home\r\n5.5\r\n"}, {"offset 99", "Home\r\n99\r\n"},
                         {"offset nothing", "Home,\r\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,9 +112,8 @@ TEST(TitleScreen, BadConfigurationFilesEndTheProgram) {
 
 TEST(ExitScreen, KeyXShowsTheNoticeAndEnds) {
   HeadlessRun run;
-  run.Config(kStored).Keys("\\rx").Look([](const Screen& s, const ObservationState&) {
-    EXPECT_EQ(s.mode(), Screen::Mode::kText);
-  });
+  run.Config(kStored).Keys("\\rx").Look(
+      [](const Screen& s, const ObservationState&) { EXPECT_EQ(s.mode(), Screen::Mode::kText); });
   EXPECT_EQ(run.Go(), 0);
   EXPECT_TRUE(run.ended());
   const std::string& out = run.out();
@@ -117,8 +121,9 @@ TEST(ExitScreen, KeyXShowsTheNoticeAndEnds) {
   for (int i = 0; i < 76; ++i) top += "═";
   top += "╗";
   EXPECT_EQ(out.substr(0, 1 + top.size() + 1), "\n" + top + "\n");
-  EXPECT_NE(out.find(" ║   The Earth will pass through Saturn's ring plane on the following days:   ║\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out.find(" ║   The Earth will pass through Saturn's ring plane on the following days:   ║\n"),
+      std::string::npos);
   EXPECT_NE(out.find(" ║" + std::string(31, ' ') + "May 22, 1995" + std::string(33, ' ') + "║\n"),
             std::string::npos);
   EXPECT_NE(out.find(" ║" + std::string(7, ' ') +
@@ -136,6 +141,46 @@ TEST(ExitScreen, KeyXShowsTheNoticeAndEnds) {
     ++lines;
   }
   EXPECT_EQ(lines, 9u);
+}
+
+}  // namespace
+}  // namespace ringeye::testing
+
+namespace ringeye::testing {
+namespace {
+
+// A host whose window is closed while the program waits at the title prompt.
+class ClosingHost : public HeadlessHost {
+ public:
+  explicit ClosingHost(const Screen& s) : HeadlessHost(s, ClockReading{}, {}) {}
+  std::optional<std::string> PollKey() override {
+    if (++polls_ == 3) closed_ = true;
+    return polls_ == 1 ? std::optional<std::string>("7") : std::nullopt;
+  }
+  bool QuitRequested() override { return closed_; }
+
+ private:
+  int polls_ = 0;
+  bool closed_ = false;
+};
+
+TEST(TitleScreen, AClosedWindowAtThePromptEndsWithTheNoticeAndWritesNothing) {
+  HeadlessRun place;  // a working directory with a configuration file
+  place.Config(kStored);
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(place.dir());
+  Screen screen;
+  ClosingHost host(screen);
+  Facility io(screen, host);
+  ObservationState s;
+  std::ostringstream out;
+  auto* old = std::cout.rdbuf(out.rdbuf());
+  const int status = RunProgram(s, io);
+  std::cout.rdbuf(old);
+  std::filesystem::current_path(home);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.str().find("February 12, 1996"), std::string::npos);
+  EXPECT_EQ(place.ReadConfig(), kStored);
 }
 
 }  // namespace

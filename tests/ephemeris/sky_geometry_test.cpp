@@ -11,7 +11,8 @@ namespace {
 
 constexpr double kDeg = 180.0 / 3.14159265358979323846;
 
-ObservationState At(float year, float month, float day, float hour, float minute, float second = 0) {
+ObservationState At(float year, float month, float day, float hour, float minute,
+                    float second = 0) {
   ObservationState s;
   InitialiseState(s);
   s.localYear = year;
@@ -31,8 +32,8 @@ TEST(JulianDate, WorkedDays) {
     double jd;
   };
   const Case cases[] = {
-      {2000, 1, 1, 2451544.5}, {1980, 1, 1, 2444239.5}, {1996, 2, 29, 2450142.5},
-      {1900, 3, 1, 2415079.5}, {2100, 3, 1, 2488128.5}, {1582, 10, 4, 2299159.5},
+      {2000, 1, 1, 2451544.5},   {1980, 1, 1, 2444239.5},   {1996, 2, 29, 2450142.5},
+      {1900, 3, 1, 2415079.5},   {2100, 3, 1, 2488128.5},   {1582, 10, 4, 2299159.5},
       {1582, 10, 15, 2299170.5}, {1585, 12, 31, 2300343.5}, {1586, 1, 1, 2300334.5},
   };
   for (const auto& c : cases) {
@@ -133,8 +134,8 @@ TEST(FullCircleAngle, Quadrants) {
     double y, x, expected;
   };
   const Case cases[] = {
-      {1, 1, M_PI / 4},       {1, -1, 3 * M_PI / 4}, {-1, -1, 5 * M_PI / 4}, {-1, 1, 7 * M_PI / 4},
-      {1, 0, M_PI / 2},       {-1, 0, 3 * M_PI / 2}, {0, -1, M_PI},          {0, 1, 0},
+      {1, 1, M_PI / 4}, {1, -1, 3 * M_PI / 4}, {-1, -1, 5 * M_PI / 4}, {-1, 1, 7 * M_PI / 4},
+      {1, 0, M_PI / 2}, {-1, 0, 3 * M_PI / 2}, {0, -1, M_PI},          {0, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.y << "," << c.x);

@@ -90,7 +90,6 @@ TEST_F(FacilityTest, WritesLinesWithCrLf) {
   io_.WriteLine(" 5 ");
   io_.CloseFile();
   EXPECT_EQ(Read("out"), "Home\r\n 5 \r\n");
-
 }
 
 TEST_F(FacilityTest, AFailedWriteOnAFullDiskKeepsTheOldFile) {
@@ -133,10 +132,10 @@ TEST_F(FacilityTest, LineEntryEditsAndRefusesBadNumbers) {
 }
 
 TEST(ParseDecimal, Forms) {
-  const std::pair<const char*, bool> cases[] = {{"5", true},     {"-5", true},  {"+.5", true}, {"1.", true},
-                                                {"2e3", true},   {" 7 ", true}, {"", false},   {"-", false},
-                                                {"1e", false},   {"abc", false}, {"5.5.5", false},
-                                                {"0x10", false}, {".", false},  {"1 2", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"5", true},      {"-5", true},    {"+.5", true}, {"1.", true},  {"2e3", true},
+      {" 7 ", true},    {"", false},     {"-", false},  {"1e", false}, {"abc", false},
+      {"5.5.5", false}, {"0x10", false}, {".", false},  {"1 2", false}};
   for (auto [text, ok] : cases) {
     SCOPED_TRACE(text);
     double v = 0;

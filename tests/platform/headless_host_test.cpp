@@ -10,8 +10,23 @@ namespace {
 
 TEST(ParseKeyScript, Escapes) {
   const std::vector<std::string> keys = ParseKeyScript("a\\r\\b\\e\\\\{F1}{F12}{Up}-5°{nope}");
-  const std::vector<std::string> expected = {"a", "\r", "\b", "\x1b", "\\", FunctionKey(1), FunctionKey(12),
-                                             ExtendedKey('H'), "-", "5", "°", "{", "n", "o", "p", "e", "}"};
+  const std::vector<std::string> expected = {"a",
+                                             "\r",
+                                             "\b",
+                                             "\x1b",
+                                             "\\",
+                                             FunctionKey(1),
+                                             FunctionKey(12),
+                                             ExtendedKey('H'),
+                                             "-",
+                                             "5",
+                                             "°",
+                                             "{",
+                                             "n",
+                                             "o",
+                                             "p",
+                                             "e",
+                                             "}"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(FunctionKey(1), std::string("\0;", 2));
 }

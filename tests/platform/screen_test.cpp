@@ -15,8 +15,9 @@ int Count(const Screen& s, int colour) {
 }
 
 TEST(Screen, RoundsHalvesToEven) {
-  const std::pair<double, int> cases[] = {{239.5, 240}, {231.5, 232}, {0.5, 0}, {1.5, 2}, {-0.5, 0},
-                                          {-1.5, -2},   {2.4999, 2},  {119.75, 120}, {439.3125, 439}};
+  const std::pair<double, int> cases[] = {{239.5, 240}, {231.5, 232},  {0.5, 0},
+                                          {1.5, 2},     {-0.5, 0},     {-1.5, -2},
+                                          {2.4999, 2},  {119.75, 120}, {439.3125, 439}};
   for (auto [v, expected] : cases) {
     SCOPED_TRACE(v);
     EXPECT_EQ(Screen::Round(v), expected);
@@ -62,7 +63,8 @@ TEST(Screen, RadiusZeroAndOneMarks) {
   EXPECT_EQ(s.At(100, 100), 15);
   s.DrawCircle(200, 200, 1, 9);
   EXPECT_EQ(Count(s, 9), 4);
-  for (auto [x, y] : {std::pair{199, 200}, {201, 200}, {200, 199}, {200, 201}}) EXPECT_EQ(s.At(x, y), 9);
+  for (auto [x, y] : {std::pair{199, 200}, {201, 200}, {200, 199}, {200, 201}})
+    EXPECT_EQ(s.At(x, y), 9);
   EXPECT_EQ(s.At(200, 200), 0);
 }
 
@@ -116,7 +118,10 @@ TEST(Screen, EllipseAspect) {
     int rx, ry;
   };
   // Below 1 the radius is horizontal, above 1 vertical; each radius rounds.
-  const Case cases[] = {{100, 0.5, 100, 50}, {50, 2, 25, 50}, {100, 0.9, 100, 90}, {60, 0, 60, 0},
+  const Case cases[] = {{100, 0.5, 100, 50},
+                        {50, 2, 25, 50},
+                        {100, 0.9, 100, 90},
+                        {60, 0, 60, 0},
                         {10.5, 0.25, 10, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.r << " aspect " << c.aspect);

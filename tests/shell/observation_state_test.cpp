@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shell/observation_state.h"
+
+#include <gtest/gtest.h>
 
 namespace ringeye {
 namespace {

@@ -57,8 +57,9 @@ TEST(MonthLength, LeapEveryFourthYearCenturiesIncluded) {
   struct Case {
     float m, y, days;
   };
-  const Case cases[] = {{1, 2001, 31}, {4, 2001, 30}, {11, 2001, 30}, {2, 2001, 28}, {2, 1996, 29},
-                        {2, 1900, 29}, {2, 2100, 29}, {0, 2001, 31},  {12, 2001, 31}, {2, 1999, 28}};
+  const Case cases[] = {{1, 2001, 31},  {4, 2001, 30}, {11, 2001, 30}, {2, 2001, 28},
+                        {2, 1996, 29},  {2, 1900, 29}, {2, 2100, 29},  {0, 2001, 31},
+                        {12, 2001, 31}, {2, 1999, 28}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.m << "/" << c.y);
     EXPECT_EQ(MonthLength(c.m, c.y), c.days);
@@ -149,8 +150,8 @@ TEST(NormaliseCalendar, ASecondCallChangesNothing) {
   ExpectInRange(s);
   const ObservationState before = s;
   NormaliseCalendar(s);
-  ExpectLocal(s, {before.localYear, before.localMonth, before.localDay, before.localHour, before.minute,
-                  before.second});
+  ExpectLocal(s, {before.localYear, before.localMonth, before.localDay, before.localHour,
+                  before.minute, before.second});
   EXPECT_EQ(s.utHour, before.utHour);
   EXPECT_EQ(s.utDay, before.utDay);
 }

@@ -15,7 +15,8 @@ namespace {
 // A headless host that keeps a copy of the screen at every pause.
 class RecordingHost : public HeadlessHost {
  public:
-  explicit RecordingHost(const Screen& screen) : HeadlessHost(screen, ClockReading{}, {}), screen_(screen) {}
+  explicit RecordingHost(const Screen& screen)
+      : HeadlessHost(screen, ClockReading{}, {}), screen_(screen) {}
   void Pause(int ms) override {
     pauses.push_back(ms);
     frames.push_back(screen_.Pixels());
@@ -55,7 +56,8 @@ struct Scene {
 std::vector<std::uint8_t> Square(const std::vector<std::uint8_t>& pixels, int cx, int cy) {
   std::vector<std::uint8_t> out;
   for (int y = cy - 10; y <= cy + 10; ++y) {
-    for (int x = cx - 10; x <= cx + 10; ++x) out.push_back(pixels[static_cast<std::size_t>(y * 640 + x)]);
+    for (int x = cx - 10; x <= cx + 10; ++x)
+      out.push_back(pixels[static_cast<std::size_t>(y * 640 + x)]);
   }
   return out;
 }
@@ -67,7 +69,8 @@ TEST(Identify, AMoonInsideTheWindowFlashesAndItsSquareComesBack) {
     if (!scene.Inside(k)) continue;
     SCOPED_TRACE(k);
     ++flashed;
-    const int cx = Screen::Round(scene.s.moonScreenX[1][k]), cy = Screen::Round(scene.s.moonScreenY[1][k]);
+    const int cx = Screen::Round(scene.s.moonScreenX[1][k]),
+              cy = Screen::Round(scene.s.moonScreenY[1][k]);
     // What the square should hold afterwards: the picture with every mark
     // drawn again on top.
     Scene expected;
@@ -80,7 +83,8 @@ TEST(Identify, AMoonInsideTheWindowFlashesAndItsSquareComesBack) {
     EXPECT_EQ(first[static_cast<std::size_t>(cy * 640 + cx + 5)], scene.s.moonColour[k]);
     EXPECT_EQ(first[static_cast<std::size_t>((cy - 5) * 640 + cx)], scene.s.moonColour[k]);
     if (k <= 5) {
-      const int px = Screen::Round(scene.s.moonScreenX[2][k]), py = Screen::Round(scene.s.moonScreenY[2][k]);
+      const int px = Screen::Round(scene.s.moonScreenX[2][k]),
+                py = Screen::Round(scene.s.moonScreenY[2][k]);
       EXPECT_EQ(first[static_cast<std::size_t>(py * 640 + px + 5)], scene.s.moonColour[k]);
     }
     EXPECT_EQ(Square(scene.screen.Pixels(), cx, cy), Square(expected.screen.Pixels(), cx, cy));
@@ -123,7 +127,8 @@ TEST(Identify, KeyZeroRedrawsEveryMark) {
   RefreshMoonMarks(scene.s, scene.io);
   for (std::size_t k = 1; k <= 8; ++k) {
     if (scene.s.moonScreenY[1][k] >= 229.5f) continue;
-    const int x = Screen::Round(scene.s.moonScreenX[1][k]), y = Screen::Round(scene.s.moonScreenY[1][k]);
+    const int x = Screen::Round(scene.s.moonScreenX[1][k]),
+              y = Screen::Round(scene.s.moonScreenY[1][k]);
     if (x < 1 || x > 638 || y < 1) continue;
     SCOPED_TRACE(k);
     // Also the marks that the globe had covered are on top now.

@@ -35,7 +35,7 @@ instant="2000-01-01 00:00:00"
   >"$work/stdout" 2>"$work/stderr") &
 app_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringeye$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringeye$' | head -1 || true)
 [ -n "$window" ] || { echo "FAIL: no window"; cat "$work/stderr"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5

@@ -1,0 +1,99 @@
+// The command-line tools as a user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+};
+
+Result RunCommand(const std::string& command) {
+  Result r{-1, ""};
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+  const int raw = pclose(pipe);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+const std::string kEphem = RINGEYE_EPHEM;
+const std::string kHeadless = RINGEYE_HEADLESS;
+
+TEST(Ephem, OneLinePerInstant) {
+  const Result r = RunCommand(kEphem + " '2000-01-01 00:00' '1996-05-03 09:05'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::istringstream lines(r.out);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_NE(first.find("\"julianDate\":2451544.5,"), std::string::npos) << first;
+  EXPECT_NE(first.find("\"utYear\":2000,"), std::string::npos);
+  EXPECT_NE(first.find("\"ringTiltFromEarth\":0.330"), std::string::npos);
+  EXPECT_NE(first.find("\"satelliteAngle\":["), std::string::npos);
+  EXPECT_EQ(first.back(), '}');
+  EXPECT_NE(second.find("\"julianDate\":2450206.8784722"), std::string::npos) << second;
+}
+
+TEST(Ephem, RangeAndErrors) {
+  Result r = RunCommand(kEphem + " --from '2000-01-01 00:00' --to '2000-01-01 01:00' --step 10");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 7);
+  for (const char* bad : {"'2000-13-01 00:00'", "'yesterday'", "'2001-02-29 00:00'"}) {
+    SCOPED_TRACE(bad);
+    r = RunCommand(kEphem + " '2000-01-01 00:00' " + bad);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    EXPECT_NE(r.out.find(std::string(bad).substr(1, 4)), std::string::npos) << r.out;
+  }
+  r = RunCommand(kEphem + " --from '2000-01-01 00:00' --to '2000-01-01 01:00' --step -5");
+  EXPECT_EQ(r.status, 2);
+}
+
+TEST(Headless, RunsTheProgramAndEndsWithItsStatus) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("ringeye-tools-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "RINGEYE.CFG", std::ios::binary) << "Home\r\n 0 \r\n";
+  const std::string text = (dir / "screen.txt").string(), png = (dir / "screen.png").string();
+  Result r = RunCommand(kHeadless + " --clock '2000-01-01 00:00:00' --dir " + dir.string() +
+                        " keys '\\r' png " + png + " keys x text " + text);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("The Sun will pass through the ring plane on November 19, 1995."),
+            std::string::npos);
+  std::ifstream in(text);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_NE(s.str().find("May 22, 1995"), std::string::npos);  // the final screen
+  EXPECT_TRUE(std::filesystem::exists(png));
+
+  // The script runs out first: the program is stopped, nothing more written.
+  r = RunCommand(kHeadless + " --clock '2000-01-01 00:00:00' --dir " + dir.string() +
+                 " keys '\\r'");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+
+  std::filesystem::remove(dir / "RINGEYE.CFG");
+  r = RunCommand(kHeadless + " --dir " + dir.string() + " keys '\\r'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("RINGEYE.CFG"), std::string::npos);
+
+  r = RunCommand(kHeadless + " --clock 'noon' keys x");
+  EXPECT_EQ(r.status, 2);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
