@@ -4,6 +4,7 @@
 #include "ephemeris/sky_geometry.h"
 #include "platform/facility.h"
 #include "platform/headless_host.h"
+#include "shell/title_screen.h"
 #include "stepping/step_redraw.h"
 #include "time/calendar.h"
 #include "views/whole_screen.h"
@@ -18,11 +19,7 @@ struct Fixture {
   ObservationState s;
   Fixture() {
     InitialiseState(s);
-    s.screenMaxX = 639;
-    s.screenMaxY = 479;
-    s.pixelAspect = 1;
-    s.infoRow = 17;
-    screen.SetGraphicsMode();
+    EnterMainScreenMode(s, io);
     s.localYear = 2000;
     s.localMonth = 1;
     s.localDay = 1;

@@ -94,6 +94,10 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
     screen.SetTextPosition(kPromptRow, column);
   }
 
+  EnterMainScreenMode(s, io);
+}
+
+void EnterMainScreenMode(ObservationState& s, Facility& io) {
   s.screenMaxX = 639;
   s.screenMaxY = 479;
   s.pixelAspect = 1;

@@ -14,6 +14,10 @@ namespace ringeye {
 // stored one as the default, writes a new answer back, enters graphics mode.
 void ShowTitleAndConfigure(ObservationState& s, Facility& io);
 
+// Enters the main screen's graphics mode and sets its dimensions: 640 x 480
+// pixels, square pixels, the panel from text row 17, light grey text.
+void EnterMainScreenMode(ObservationState& s, Facility& io);
+
 // A whole number of hours from -24 to +24, optional sign, blanks around it;
 // nullopt for anything else.
 std::optional<float> ParseOffsetAnswer(std::string_view answer);

@@ -5,6 +5,7 @@
 
 #include "ephemeris/sky_geometry.h"
 #include "support/headless_run.h"
+#include "shell/title_screen.h"
 #include "views/whole_screen.h"
 
 namespace ringeye::testing {
@@ -87,11 +88,7 @@ TEST(MainScreen, EdgeOnRingsDrawWithoutHarm) {
   Facility io(screen, host);
   ObservationState s;
   InitialiseState(s);
-  s.screenMaxX = 639;
-  s.screenMaxY = 479;
-  s.pixelAspect = 1;
-  s.infoRow = 17;
-  screen.SetGraphicsMode();
+  EnterMainScreenMode(s, io);
   s.utYear = 1995;
   s.utMonth = 8;
   s.utDay = 10;

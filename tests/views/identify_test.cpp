@@ -5,6 +5,7 @@
 
 #include "ephemeris/sky_geometry.h"
 #include "platform/headless_host.h"
+#include "shell/title_screen.h"
 #include "support/headless_run.h"
 #include "time/calendar.h"
 #include "views/whole_screen.h"
@@ -35,11 +36,7 @@ struct Scene {
   ObservationState s;
   Scene() {
     InitialiseState(s);
-    s.screenMaxX = 639;
-    s.screenMaxY = 479;
-    s.pixelAspect = 1;
-    s.infoRow = 17;
-    screen.SetGraphicsMode();
+    EnterMainScreenMode(s, io);
     s.localYear = 2000;
     s.localMonth = 1;
     s.localDay = 1;
