@@ -4,8 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/ensure-packages.sh" cmake make g++ pkg-config libsdl2-dev libpng-dev
-cmake -S "$here" --preset release -DBUILD_TESTING=OFF -DRINGEYE_BENCH=OFF >/dev/null
-cmake --build --preset release -j"$(nproc)" --target ringeye >/dev/null
+(cd "$here" && cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" --target ringeye >/dev/null)
 if [ ! -e RINGEYE.CFG ]; then
   # The whole hours to add to local time to get Universal Time.
   zone=$(date +%z)
