@@ -31,8 +31,10 @@ std::string Fail(const std::string& what) { return what + ": " + SDL_GetError();
 
 int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode;
-  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     return mode.refresh_rate;
+  }
   return 60;
 }
 
