@@ -198,31 +198,38 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
   Touch();
 }
 
-SavedRect Screen::SaveRect(double x1, double y1, double x2, double y2) const {
+bool Screen::SaveRect(double x1, double y1, double x2, double y2,
+                      std::span<std::uint16_t> buffer) const {
   int a = Round(x1), b = Round(y1), c = Round(x2), d = Round(y2);
   if (a > c) std::swap(a, c);
   if (b > d) std::swap(b, d);
-  SavedRect saved;
-  saved.width = std::min(c - a + 1, 2 * kWidth);
-  saved.height = std::min(d - b + 1, 2 * kHeight);
-  saved.pixels.reserve(static_cast<std::size_t>(saved.width) *
-                       static_cast<std::size_t>(saved.height));
-  for (int y = b; y < b + saved.height; ++y) {
-    for (int x = a; x < a + saved.width; ++x) {
+  const long width = static_cast<long>(c) - a + 1, height = static_cast<long>(d) - b + 1;
+  if (buffer.size() < 2 || width > 0xFFFF || height > 0xFFFF ||
+      static_cast<long>(buffer.size()) - 2 < width * height) {
+    return false;
+  }
+  buffer[0] = static_cast<std::uint16_t>(width);
+  buffer[1] = static_cast<std::uint16_t>(height);
+  std::size_t i = 2;
+  for (int y = b; y <= d; ++y) {
+    for (int x = a; x <= c; ++x) {
       const bool on = x >= 0 && x < kWidth && y >= 0 && y < kHeight;
-      saved.pixels.push_back(on ? static_cast<std::int16_t>(pixels_[Index(x, y)])
-                                : std::int16_t{-1});
+      buffer[i++] = on ? pixels_[Index(x, y)] : kOffScreen;
     }
   }
-  return saved;
+  return true;
 }
 
-void Screen::RestoreRect(double x, double y, const SavedRect& saved) {
+void Screen::RestoreRect(double x, double y, std::span<const std::uint16_t> buffer) {
+  if (buffer.size() < 2) return;
+  const int width = buffer[0], height = buffer[1];
+  if (buffer.size() - 2 < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return;
   const int a = Round(x), b = Round(y);
-  std::size_t i = 0;
-  for (int row = 0; row < saved.height; ++row) {
-    for (int col = 0; col < saved.width; ++col, ++i) {
-      if (saved.pixels[i] >= 0) Plot(a + col, b + row, saved.pixels[i]);
+  std::size_t i = 2;
+  for (int row = 0; row < height; ++row) {
+    for (int col = 0; col < width; ++col, ++i) {
+      if (buffer[i] != kOffScreen) Plot(a + col, b + row, buffer[i]);
     }
   }
   Touch();

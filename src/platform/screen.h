@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,10 @@ struct Rgb {
 // 14 yellow, 15 white.
 extern const std::array<Rgb, 16> kPalette;
 
-// A rectangle of pixels kept by SaveRect; off-screen pixels are marked and
-// left alone by RestoreRect.
-struct SavedRect {
-  int width = 0;
-  int height = 0;
-  std::vector<std::int16_t> pixels;  // palette index, or -1 for a pixel off the screen
-};
+// A saved rectangle is held in a buffer of 16-bit words: its width, its
+// height, then one word a pixel, row by row: the palette index, or
+// kOffScreen for a pixel beyond the screen's edge, which RestoreRect leaves.
+inline constexpr std::uint16_t kOffScreen = 0xFFFF;
 
 // Options of DrawCircle: an arc from start to end (radians, counter-clockwise
 // on the screen) and an aspect (vertical radius / horizontal radius).
@@ -69,8 +67,11 @@ class Screen {
   void DrawBox(double x1, double y1, double x2, double y2, int colour);
   void DrawCircle(double cx, double cy, double r, int colour, const CircleOptions& options = {});
   void FloodFill(double x, double y, int fill, int border);
-  SavedRect SaveRect(double x1, double y1, double x2, double y2) const;
-  void RestoreRect(double x, double y, const SavedRect& saved);
+  // Copies the rectangle, corners included, into the buffer; false (and
+  // nothing copied) when the buffer has no room for it.
+  bool SaveRect(double x1, double y1, double x2, double y2, std::span<std::uint16_t> buffer) const;
+  // Puts a saved rectangle back with its upper-left corner at (x, y).
+  void RestoreRect(double x, double y, std::span<const std::uint16_t> buffer);
 
   // ---- Text ----
   void ClearScreen();

@@ -140,7 +140,7 @@ struct ObservationState {
   float eraseColour = 0;           // colour painted over an Earth-view mark, 7 or 0
 
   // ---- Identification ----
-  std::array<std::uint16_t, 1001> markerSaveBuffer{};  // reserved room for a saved square
+  std::array<std::uint16_t, 1001> markerSaveBuffer{};  // the square around a mark during an identification: width, height, pixels
   float identifyFlashCount = 0;                        // current flash, 1..3
 
   // ---- Animation ----

@@ -18,7 +18,7 @@ void IdentifySatellite(ObservationState& s, Facility& io) {
     ShowOutsideWindow(s, io);
     return;
   }
-  const SavedRect saved = io.screen().SaveRect(x - 10, y - 10, x + 10, y + 10);
+  io.screen().SaveRect(x - 10, y - 10, x + 10, y + 10, s.markerSaveBuffer);
   const bool polar = static_cast<float>(k) <= s.zoomLevel;
   for (s.identifyFlashCount = 1; s.identifyFlashCount <= 3; s.identifyFlashCount += 1) {
     for (int r = 5; r >= 2; --r) {
@@ -29,7 +29,7 @@ void IdentifySatellite(ObservationState& s, Facility& io) {
       if (polar) io.DrawCircle(px, py, r, 0);
     }
   }
-  io.screen().RestoreRect(x - 10, y - 10, saved);
+  io.screen().RestoreRect(x - 10, y - 10, s.markerSaveBuffer);
   RefreshMoonMarks(s, io);
 }
 

@@ -186,9 +186,12 @@ TEST(Screen, FloodFillCases) {
 TEST(Screen, SaveAndRestoreAcrossAnEdge) {
   Screen s;
   s.DrawLine(0, 0, 20, 20, 5);
-  const SavedRect saved = s.SaveRect(-10, -10, 10, 10);
-  EXPECT_EQ(saved.width, 21);
-  EXPECT_EQ(saved.height, 21);
+  std::array<std::uint16_t, 1001> saved{};
+  ASSERT_TRUE(s.SaveRect(-10, -10, 10, 10, saved));
+  EXPECT_EQ(saved[0], 21);
+  EXPECT_EQ(saved[1], 21);
+  std::array<std::uint16_t, 100> small{};
+  EXPECT_FALSE(s.SaveRect(0, 0, 20, 20, small));
   s.FloodFill(0, 0, 3, 15);
   s.RestoreRect(-10, -10, saved);
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(s.At(i, i), 5);
