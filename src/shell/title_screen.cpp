@@ -78,7 +78,7 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
   const int column = screen.CursorColumn();
   for (;;) {
     const std::string answer = io.ReadLine("");
-    if (answer.empty()) break;
+    if (answer.find_first_not_of(" \t") == std::string::npos) break;  // keep the stored offset
     if (const auto value = ParseOffsetAnswer(answer)) {
       s.utOffsetHours = *value;
       io.OpenForOutput(s.configFileName);

@@ -41,6 +41,7 @@ TEST(TitleScreen, AnswersSetTheOffsetAndTheFile) {
       {kStored, "10", 10, "Home\r\n 10 \r\n"},
       {kStored, "0", 0, "Home\r\n 0 \r\n"},
       {kStored, "", 3, kStored},
+      {kStored, "   ", 3, kStored},
       {kStored, "+5", 5, "Home\r\n 5 \r\n"},
       {kStored, " 7 ", 7, "Home\r\n 7 \r\n"},
       {"Home,3", "-24", -24, "Home\r\n-24 \r\n"},
