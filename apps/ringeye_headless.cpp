@@ -4,10 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,26 +31,12 @@ bool WholeNumber(const std::string& text) {
   return true;
 }
 
-ringeye::ClockReading Now() {
-  const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  ringeye::ClockReading c;
-  c.year = local.tm_year + 1900;
-  c.month = local.tm_mon + 1;
-  c.day = local.tm_mday;
-  c.hour = local.tm_hour;
-  c.minute = local.tm_min;
-  c.second = local.tm_sec;
-  return c;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace ringeye;
   std::vector<std::string> args(argv + 1, argv + argc);
-  ClockReading clock = Now();
+  ClockReading clock = ReadLocalClock();
   std::string dir;
   std::size_t i = 0;
   while (i < args.size() && args[i].rfind("--", 0) == 0) {

@@ -4,8 +4,8 @@
 #include "ephemeris/sky_geometry.h"
 #include "platform/facility.h"
 #include "platform/headless_host.h"
-#include "shell/title_screen.h"
 #include "stepping/step_redraw.h"
+#include "support/main_screen_scene.h"
 #include "time/calendar.h"
 #include "views/whole_screen.h"
 
@@ -17,15 +17,7 @@ struct Fixture {
   HeadlessHost host{screen, ClockReading{}, {}};
   Facility io{screen, host};
   ObservationState s;
-  Fixture() {
-    InitialiseState(s);
-    EnterMainScreenMode(s, io);
-    s.localYear = 2000;
-    s.localMonth = 1;
-    s.localDay = 1;
-    NormaliseCalendar(s);
-    ComputeSkyGeometry(s);
-  }
+  Fixture() { testing::PrepareMainScreen(s, io, 2000, 1, 1); }
 };
 
 void BM_DrawWholeScreen(benchmark::State& state) {

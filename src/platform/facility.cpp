@@ -234,7 +234,7 @@ void Facility::CloseFile() {
 void Facility::EndProgram(int status) {
   ShowIfChanged();
   std::vector<std::string> rows;
-  for (int row = 1; row <= screen_.Rows(); ++row) rows.push_back(Trimmed(screen_.RowText(row)));
+  for (int row = 1; row <= screen_.Rows(); ++row) rows.push_back(screen_.TrimmedRowText(row));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   for (const auto& row : rows) std::cout << row << '\n';
   std::cout.flush();

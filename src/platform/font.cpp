@@ -83,25 +83,13 @@ std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t c;
-    std::size_t len;
-    if (b < 0x80) {
-      c = b;
-      len = 1;
-    } else if ((b & 0xE0) == 0xC0) {
-      c = b & 0x1F;
-      len = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      c = b & 0x0F;
-      len = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      c = b & 0x07;
-      len = 4;
-    } else {
+    if ((b & 0xC0) == 0x80 || b >= 0xF8) {  // not the start of a sequence
       out += '?';
       ++i;
       continue;
     }
+    const std::size_t len = Utf8Length(b);
+    char32_t c = len == 1 ? b : b & (0x7F >> len);
     if (i + len > utf8.size()) {
       out += '?';
       break;

@@ -17,6 +17,14 @@ extern const std::array<Glyph, 256> kFont;
 // Unicode code point shown by a code page 437 character.
 char32_t Cp437ToUnicode(std::uint8_t code);
 
+// Bytes in the UTF-8 sequence that starts with this byte (1 to 4).
+inline std::size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  return 4;
+}
+
 // UTF-8 text to code page 437 bytes; a character the code page lacks becomes "?".
 std::string Utf8ToCp437(std::string_view utf8);
 

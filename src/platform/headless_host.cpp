@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/png_file.h"
 #include "platform/screen.h"
@@ -18,13 +19,6 @@ int DaysIn(int month, int year) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
-}
-
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  return 4;
 }
 
 }  // namespace
@@ -120,10 +114,7 @@ void WriteScreenText(const Screen& screen, const std::string& path) {
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     for (int row = 1; row <= screen.Rows(); ++row) {
-      std::string line = screen.RowText(row);
-      const auto end = line.find_last_not_of(' ');
-      line = end == std::string::npos ? "" : line.substr(0, end + 1);
-      out << line << '\n';
+      out << screen.TrimmedRowText(row) << '\n';
     }
     out.flush();
     if (!out) {

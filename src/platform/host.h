@@ -21,6 +21,9 @@ struct ClockReading {
   int millisecond = 0;  // 0..999
 };
 
+// The system's local wall clock, now.
+ClockReading ReadLocalClock();
+
 class Host {
  public:
   virtual ~Host() = default;

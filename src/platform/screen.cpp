@@ -285,6 +285,12 @@ void Screen::PrintTab(int column) {
   column_ = std::clamp(column, 1, kColumns);
 }
 
+std::string Screen::TrimmedRowText(int row) const {
+  std::string text = RowText(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 int Screen::DecodeCell(int row, int column) const {
   Glyph cell{};
   const int x0 = (column - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;

@@ -93,6 +93,8 @@ class Screen {
   int DecodeCell(int row, int column) const;
   // A text row as UTF-8, every cell that shows no glyph written as a space.
   std::string RowText(int row) const;
+  // The same with the blanks at the end of the row removed.
+  std::string TrimmedRowText(int row) const;
 
   static int Round(double v);  // nearest whole number, halves to even, clamped
 

@@ -3,12 +3,11 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -122,11 +121,8 @@ void SdlHost::Handle(const void* raw) {
     case SDL_TEXTINPUT: {
       const std::string_view text = e.text.text;
       for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t len = lead < 0x80             ? 1
-                                : (lead & 0xE0) == 0xC0 ? 2
-                                : (lead & 0xF0) == 0xE0 ? 3
-                                                        : 4;
+        const std::size_t len =
+            std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
         keys_.emplace_back(text.substr(i, len));
         i += len;
       }
@@ -213,21 +209,6 @@ void SdlHost::WaitFrame() {
   impl_->frameTicks = SDL_GetTicks();
 }
 
-ClockReading SdlHost::LocalClock() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  ClockReading c;
-  c.year = local.tm_year + 1900;
-  c.month = local.tm_mon + 1;
-  c.day = local.tm_mday;
-  c.hour = local.tm_hour;
-  c.minute = local.tm_min;
-  c.second = local.tm_sec;
-  c.millisecond = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-  return c;
-}
+ClockReading SdlHost::LocalClock() { return ReadLocalClock(); }
 
 }  // namespace ringeye

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/font.h"
+
 namespace ringeye {
 
 namespace {
@@ -52,13 +54,6 @@ std::string NumberField(double v, int places, bool point, int decimals) {
   std::string marked = "%";
   marked += FormatShortest(static_cast<float>(v));
   return marked;
-}
-
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  return 4;
 }
 
 // The first n characters of a UTF-8 text, padded with blanks to n.

@@ -140,7 +140,8 @@ struct ObservationState {
   float eraseColour = 0;           // colour painted over an Earth-view mark, 7 or 0
 
   // ---- Identification ----
-  std::array<std::uint16_t, 1001> markerSaveBuffer{};  // the square around a mark during an identification: width, height, pixels
+  std::array<std::uint16_t, 1001> markerSaveBuffer{};  // the square around a mark during an
+                                                       // identification: width, height, pixels
   float identifyFlashCount = 0;                        // current flash, 1..3
 
   // ---- Animation ----

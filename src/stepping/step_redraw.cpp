@@ -6,6 +6,7 @@
 #include "ephemeris/sky_geometry.h"
 #include "time/calendar.h"
 #include "views/info_panel.h"
+#include "views/whole_screen.h"
 
 namespace ringeye {
 
@@ -52,10 +53,7 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
   NormaliseCalendar(s);
   ComputeSkyGeometry(s);
 
-  s.pixelsPerKm =
-      static_cast<float>(3 * D(s.screenMaxX) / (D(s.orbitRadiusKm[Ix(s.zoomLevel)]) * 17));
-  s.viewCentreX = std::floor(s.screenMaxX / 2);
-  s.viewCentreY = static_cast<float>(3 * D(s.screenMaxY) / 4);
+  SetViewScale(s);
   const double sc = D(s.pixelsPerKm), xs = D(s.xSign), ys = D(s.ySign);
 
   for (std::size_t k = 1; k <= Ix(s.zoomLevel); ++k) {

@@ -184,12 +184,16 @@ void DrawDirectionLabels(const ObservationState& s, Facility& io) {
   io.PrintText(s.poleLabel[-ySign]);
 }
 
-void DrawWholeScreen(ObservationState& s, Facility& io) {
-  io.ClearScreen();
+void SetViewScale(ObservationState& s) {
   s.pixelsPerKm =
       static_cast<float>(3 * D(s.screenMaxX) / (D(s.orbitRadiusKm[Ix(s.zoomLevel)]) * 17));
   s.viewCentreX = std::floor(s.screenMaxX / 2);
   s.viewCentreY = static_cast<float>(3 * D(s.screenMaxY) / 4);
+}
+
+void DrawWholeScreen(ObservationState& s, Facility& io) {
+  io.ClearScreen();
+  SetViewScale(s);
   DrawPolarView(s, io);
   s.viewCentreY = static_cast<float>(D(s.screenMaxY) / 4);
   DrawEarthView(s, io);

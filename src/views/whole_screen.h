@@ -7,6 +7,10 @@
 
 namespace ringeye {
 
+// The scale of both views for the current zoom, Saturn's x, and the polar
+// view's centre as the y (the Earth view's centre is set before it is drawn).
+void SetViewScale(ObservationState& s);
+
 // Clears the screen and draws all of it; stores the moons' screen positions.
 void DrawWholeScreen(ObservationState& s, Facility& io);
 

@@ -23,7 +23,8 @@ void CompareWithGolden(const Screen& screen, const std::string& name) {
   ASSERT_EQ(golden.width, Screen::kWidth);
   ASSERT_EQ(golden.height, Screen::kHeight);
   std::size_t differing = 0;
-  for (std::size_t i = 0; i < golden.pixels.size(); ++i) differing += golden.pixels[i] != screen.Pixels()[i];
+  for (std::size_t i = 0; i < golden.pixels.size(); ++i)
+    differing += golden.pixels[i] != screen.Pixels()[i];
   EXPECT_EQ(differing, 0u) << name;
 }
 

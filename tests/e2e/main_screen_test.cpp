@@ -5,7 +5,7 @@
 
 #include "ephemeris/sky_geometry.h"
 #include "support/headless_run.h"
-#include "shell/title_screen.h"
+#include "support/main_screen_scene.h"
 #include "views/whole_screen.h"
 
 namespace ringeye::testing {
@@ -87,12 +87,7 @@ TEST(MainScreen, EdgeOnRingsDrawWithoutHarm) {
   HeadlessHost host(screen, ClockReading{}, {});
   Facility io(screen, host);
   ObservationState s;
-  InitialiseState(s);
-  EnterMainScreenMode(s, io);
-  s.utYear = 1995;
-  s.utMonth = 8;
-  s.utDay = 10;
-  ComputeSkyGeometry(s);
+  PrepareMainScreen(s, io, 1995, 8, 10);
   s.ringTiltFromEarth = 0;
   DrawWholeScreen(s, io);
   EXPECT_EQ(screen.At(319, 120), 7);

@@ -92,11 +92,7 @@ std::string HeadlessRun::ReadConfig() const {
   return s.str();
 }
 
-std::string Row(const Screen& screen, int row) {
-  std::string text = screen.RowText(row);
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
-}
+std::string Row(const Screen& screen, int row) { return screen.TrimmedRowText(row); }
 
 std::string Cells(const Screen& screen, int row, int from, int count) {
   std::string cp437;

@@ -5,8 +5,8 @@
 
 #include "ephemeris/sky_geometry.h"
 #include "platform/headless_host.h"
-#include "shell/title_screen.h"
 #include "support/headless_run.h"
+#include "support/main_screen_scene.h"
 #include "time/calendar.h"
 #include "views/whole_screen.h"
 
@@ -35,13 +35,7 @@ struct Scene {
   Facility io{screen, host};
   ObservationState s;
   Scene() {
-    InitialiseState(s);
-    EnterMainScreenMode(s, io);
-    s.localYear = 2000;
-    s.localMonth = 1;
-    s.localDay = 1;
-    NormaliseCalendar(s);
-    ComputeSkyGeometry(s);
+    testing::PrepareMainScreen(s, io, 2000, 1, 1);
     DrawWholeScreen(s, io);
   }
   bool Inside(std::size_t k) const {
