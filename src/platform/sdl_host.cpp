@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/font.h"
@@ -27,6 +28,21 @@ struct SdlHost::Impl {
 namespace {
 
 std::string Fail(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// The code of a cursor or editing key, or 0 for any other key.
+char CursorKeyCode(SDL_Keycode k) {
+  static const std::pair<SDL_Keycode, char> kCodes[] = {
+      {SDLK_UP, key_code::kUp},         {SDLK_DOWN, key_code::kDown},
+      {SDLK_LEFT, key_code::kLeft},     {SDLK_RIGHT, key_code::kRight},
+      {SDLK_HOME, key_code::kHome},     {SDLK_END, key_code::kEnd},
+      {SDLK_PAGEUP, key_code::kPageUp}, {SDLK_PAGEDOWN, key_code::kPageDown},
+      {SDLK_INSERT, key_code::kInsert}, {SDLK_DELETE, key_code::kDelete},
+  };
+  for (const auto& [sym, code] : kCodes) {
+    if (sym == k) return code;
+  }
+  return 0;
+}
 
 int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode;
@@ -145,26 +161,8 @@ void SdlHost::Handle(const void* raw) {
         keys_.emplace_back("\x1b");
       else if (k >= SDLK_F1 && k <= SDLK_F12)
         keys_.push_back(FunctionKey(static_cast<int>(k - SDLK_F1) + 1));
-      else if (k == SDLK_UP)
-        keys_.push_back(ExtendedKey(key_code::kUp));
-      else if (k == SDLK_DOWN)
-        keys_.push_back(ExtendedKey(key_code::kDown));
-      else if (k == SDLK_LEFT)
-        keys_.push_back(ExtendedKey(key_code::kLeft));
-      else if (k == SDLK_RIGHT)
-        keys_.push_back(ExtendedKey(key_code::kRight));
-      else if (k == SDLK_HOME)
-        keys_.push_back(ExtendedKey(key_code::kHome));
-      else if (k == SDLK_END)
-        keys_.push_back(ExtendedKey(key_code::kEnd));
-      else if (k == SDLK_PAGEUP)
-        keys_.push_back(ExtendedKey(key_code::kPageUp));
-      else if (k == SDLK_PAGEDOWN)
-        keys_.push_back(ExtendedKey(key_code::kPageDown));
-      else if (k == SDLK_INSERT)
-        keys_.push_back(ExtendedKey(key_code::kInsert));
-      else if (k == SDLK_DELETE)
-        keys_.push_back(ExtendedKey(key_code::kDelete));
+      else if (const char code = CursorKeyCode(k))
+        keys_.push_back(ExtendedKey(code));
       break;
     }
     default:
