@@ -8,10 +8,20 @@ namespace ringeye {
 
 namespace {
 
-float Single(double v) { return static_cast<float>(v); }
-double D(float v) { return static_cast<double>(v); }
+// The speed of light as the classic model takes it, AU per day (the modern
+// value is 173.1446; this one is kept so that the moons stand where they
+// always stood).
+constexpr double kClassicLightAuPerDay = 173.83;
 
-double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+// Saturn's ring pole (the classic model's fixed values, equinox of date
+// ignored): declination and right ascension, degrees.
+constexpr double kRingPoleDeclinationDeg = 83.51;
+constexpr double kRingPoleRightAscensionDeg = 40.27;
+
+// The pole of Iapetus's orbit (its Laplace plane): declination, degrees, and
+// right ascension, hours (21.34 h = 320.1 degrees).
+constexpr double kIapetusPoleDeclinationDeg = 75.6;
+constexpr double kIapetusPoleRightAscensionHours = 21.34;
 
 // Scalar product of the unit vector toward a pole and the one toward Saturn.
 double PoleDot(double poleCoDec, double poleRa, double coDec, double ra) {
@@ -33,7 +43,7 @@ void JulianDate(ObservationState& s) {
   const double y = D(s.utYear), m = D(s.utMonth), d = D(s.utDay), g = D(s.gregorianFlag);
   const double a = std::floor((m + 9) / 12);
   double j = -std::floor((a + y) * 7 / 4);
-  const double yPrime = std::floor(std::floor(std::fabs(m - 9) / 7) * Sign(m - 9) + y);
+  const double yPrime = std::floor(std::floor(std::fabs(m - 9) / 7) * Sgn(m - 9) + y);
   const double h = -std::floor((std::floor(yPrime / 100) + 1) * 3 / 4);
   j = std::floor(275 * m / 9) + j + d + g * h;
   j = j + 1721027.0 + 2 * g + (367 * y - 0.5);
@@ -78,8 +88,9 @@ void MoonAngles(ObservationState& s) {
 }
 
 void IapetusOrbit(ObservationState& s) {
-  s.iapetusPoleCoDeclination = Single((90 - 75.6) * D(s.degToRad));
-  s.iapetusPoleRightAscension = Single(42.68 * D(s.pi) / 24);
+  s.iapetusPoleCoDeclination = Single((90 - kIapetusPoleDeclinationDeg) * D(s.degToRad));
+  // Hours to radians with the record's pi: h * 2pi / 24.
+  s.iapetusPoleRightAscension = Single(kIapetusPoleRightAscensionHours * 2 * D(s.pi) / 24);
   const double d = D(s.saturnCoDeclination), ra = D(s.saturnRightAscension);
   s.iapetusOrbitTilt = Single(
       std::asin(PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
@@ -135,7 +146,7 @@ void ComputeSkyGeometry(ObservationState& s) {
   const double lE = D(s.earthHelioLongitude), lS = D(s.saturnHelioLongitude);
   s.earthSaturnDistance = Single(std::sqrt(rE * rE + (rS * rS - 2 * rE * rS * std::cos(lE - lS))));
   s.phaseAngle = Single(std::asin(std::sin(lE - lS) * rE / D(s.earthSaturnDistance)));
-  s.retardedDays = Single(D(s.daysSinceEpoch) - D(s.earthSaturnDistance) / 173.83);
+  s.retardedDays = Single(D(s.daysSinceEpoch) - D(s.earthSaturnDistance) / kClassicLightAuPerDay);
   s.satelliteAngleCorrection =
       Single(D(s.saturnMeanAnomaly) - D(s.saturnTrueAnomaly) + D(s.phaseAngle));
 
@@ -160,8 +171,8 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.saturnDeclination = Single(
       std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(lambda)));
 
-  s.ringPoleCoDeclination = Single((90 - 83.51) * D(s.degToRad));
-  s.ringPoleRightAscension = Single(40.27 * D(s.degToRad));
+  s.ringPoleCoDeclination = Single((90 - kRingPoleDeclinationDeg) * D(s.degToRad));
+  s.ringPoleRightAscension = Single(kRingPoleRightAscensionDeg * D(s.degToRad));
   s.saturnCoDeclination = Single(D(s.pi) / 2 - D(s.saturnDeclination));
   s.ringTiltFromEarth =
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
@@ -169,15 +180,24 @@ void ComputeSkyGeometry(ObservationState& s) {
   IapetusOrbit(s);
 }
 
+OffsetKm OrbitOffsetKm(const ObservationState& s, int view, int k, double theta) {
+  const double r = D(s.orbitRadiusKm[Ix(k)]);  // radius of the circular orbit, km
+  const double u = -r * std::sin(theta);       // to the right, km
+  if (view == 2) return {u, r * std::cos(theta)};
+  // Seen from the Earth the orbit is an ellipse squeezed by the tilt of its plane.
+  const double tilt = k == 8 ? D(s.iapetusOrbitTilt) : D(s.ringTiltFromEarth);
+  return {u, r * std::cos(theta) * std::sin(tilt)};
+}
+
+double OrbitTurn(const ObservationState& s, int view, int k) {
+  return view == 1 && k == 8 ? D(s.iapetusOrbitRotation) : 0.0;
+}
+
 OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k) {
-  const double r = D(s.orbitRadiusKm[Ix(k)]);
-  const double theta = D(s.satelliteAngle[Ix(k)]);
-  const double u0 = -r * std::sin(theta);
-  if (view == 2) return {u0, r * std::cos(theta)};
-  if (k != 8) return {u0, r * std::cos(theta) * std::sin(D(s.ringTiltFromEarth))};
-  const double w0 = r * std::cos(theta) * std::sin(D(s.iapetusOrbitTilt));
-  const double rho = D(s.iapetusOrbitRotation);
-  return {std::cos(rho) * u0 + std::sin(rho) * w0, -std::sin(rho) * u0 + std::cos(rho) * w0};
+  const OffsetKm o = OrbitOffsetKm(s, view, k, D(s.satelliteAngle[Ix(k)]));
+  if (view != 1 || k != 8) return o;
+  const double rho = OrbitTurn(s, view, k);
+  return {std::cos(rho) * o.u + std::sin(rho) * o.w, -std::sin(rho) * o.u + std::cos(rho) * o.w};
 }
 
 }  // namespace ringeye

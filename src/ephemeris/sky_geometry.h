@@ -23,7 +23,17 @@ struct OffsetKm {
   double w;  // km, downward on the screen
 };
 
-// view 1 = Earth view, 2 = polar view; k = moon 1..8.
+// The offset of moon k at orbital angle theta (rad) in its own orbit's frame:
+// in the Earth view (view 1) Iapetus's orbit is still to be turned by
+// IapetusTurn; every other orbit and the polar view (view 2) need no turn.
+OffsetKm OrbitOffsetKm(const ObservationState& s, int view, int k, double theta);
+
+// The angle Iapetus's apparent orbit is turned against the rings in the Earth
+// view, rad; 0 for every other moon and for the polar view.
+double OrbitTurn(const ObservationState& s, int view, int k);
+
+// The offset of moon k where it stands now (OrbitOffsetKm at its
+// satelliteAngle, turned). view 1 = Earth view, 2 = polar view; k = 1..8.
 OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k);
 
 }  // namespace ringeye

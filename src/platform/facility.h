@@ -1,38 +1,27 @@
-// The program's facility: the screen and its drawing, plus keyboard, line
-// entry, clock texts, configuration-file items and program end, over a host.
+// The program's facility: the one object the program calls. It joins the
+// screen and its drawing (taking the record's single-precision numbers), the
+// keyboard over a host, line entry, clock texts, the configuration file's
+// items and the program's end.
 #pragma once
 
-#include <deque>
-#include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/failures.h"
 #include "platform/host.h"
+#include "platform/item_file.h"
+#include "platform/line_entry.h"
 #include "platform/screen.h"
 #include "platform/text_format.h"
 
 namespace ringeye {
 
-// A failure of the facility that ends the program (a missing or short file,
-// a failed write); the message names the file.
-class FacilityError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The user asked to close the program (the window closed).
-struct QuitRequest {};
-
-// The program has ended with this exit status.
-struct ProgramEnd {
-  int status = 0;
-};
-
 class Facility {
  public:
-  Facility(Screen& screen, Host& host) : screen_(screen), host_(host) {}
+  Facility(Screen& screen, Host& host);
+  Facility(const Facility&) = delete;
+  Facility& operator=(const Facility&) = delete;
 
   Screen& screen() { return screen_; }
   Host& host() { return host_; }
@@ -77,25 +66,20 @@ class Facility {
   // Lets about `milliseconds` pass, keys typed meanwhile kept for later.
   void Pause(int milliseconds);
 
-  // ---- Line entry ----
-  // Prints the prompt as it stands, echoes the typed line with Backspace
-  // editing, and returns it at Enter (the cursor then on the next line).
-  std::string ReadLine(std::string_view prompt);
-  // As ReadLine, read as a number: empty is 0; text that is not a decimal
-  // number, or whose single value is not finite, is refused in place and
-  // entered again.
-  float ReadNumber(std::string_view prompt);
+  // ---- Line entry (platform/line_entry.h) ----
+  std::string ReadLine(std::string_view prompt) { return lineEntry_.ReadLine(prompt); }
+  float ReadNumber(std::string_view prompt) { return lineEntry_.ReadNumber(prompt); }
 
   // ---- Clock ----
   std::string SystemDate();  // "MM-DD-YYYY", local
   std::string SystemTime();  // "HH:MM:SS", local
 
-  // ---- Files (names relative to the working directory) ----
-  void OpenForInput(const std::string& name);
-  std::string ReadItem();
-  void OpenForOutput(const std::string& name);
-  void WriteLine(std::string_view text);
-  void CloseFile();
+  // ---- The configuration file (platform/item_file.h) ----
+  void OpenForInput(const std::string& name) { items_.OpenForInput(name); }
+  std::string ReadItem() { return items_.ReadItem(); }
+  void OpenForOutput(const std::string& name) { items_.OpenForOutput(name); }
+  void WriteLine(std::string_view text) { items_.WriteLine(text); }
+  void CloseFile() { items_.Close(); }
 
   // ---- End ----
   // Writes the text screen to standard output and ends the program.
@@ -108,21 +92,8 @@ class Facility {
   Screen& screen_;
   Host& host_;
   std::uint64_t shownGeneration_ = ~std::uint64_t{0};
-  std::optional<std::string> pendingFirstKey_;  // a key that restarts a refused entry
-
-  std::string inputName_;
-  std::string inputText_;
-  std::size_t inputPos_ = 0;
-  bool inputOpen_ = false;
-
-  std::string outputName_;
-  std::string outputTemp_;
-  std::ofstream output_;
-  bool outputOpen_ = false;
+  LineEntry lineEntry_;
+  ItemFile items_;
 };
-
-// True when the text is a decimal number: optional sign, digits, optional
-// point and fraction, optional exponent, blanks around.
-bool ParseDecimal(std::string_view text, double& value);
 
 }  // namespace ringeye

@@ -1,6 +1,16 @@
-// The thin part a backend implements: show a frame, give key events without
-// waiting, wait for an event up to a time-out, the local wall clock, and a
-// quit request. Two hosts: the SDL2 window and the headless host.
+// The seam between the program and what shows it. A new host implements,
+// in one file, a class derived from Host with:
+//   Present(screen)      show the 640 x 480 palette indices (kPalette gives RGB)
+//   PollKey()            the oldest key typed, without waiting (codes: platform/keys.h)
+//   WaitEvent(ms)        sleep until a key, a quit or the time-out (ms < 0: none)
+//   WaitFrame()          sleep until the display's next refresh
+//   Pause(ms)            let ms pass, keys typed meanwhile kept
+//   LocalClock()         the local wall clock
+//   QuitRequested()      true once the user has closed the program
+//   ShowCursor(...)      optional: the line entry's blinking cursor
+// and a main that builds a Screen, the host, a Facility over both and an
+// ObservationState, then calls RunProgram (shell/main_loop.h). Hosts: the
+// SDL2 window (sdl_host), the headless host (headless_host).
 #pragma once
 
 #include <optional>

@@ -11,17 +11,9 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/palette.h"
 
 namespace ringeye {
-
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-// The 16 standard colours: 0 black, 1 blue, 2 green, 4 red, 5 magenta,
-// 6 brown, 7 light grey, 8 dark grey, 9 light blue, 13 light magenta,
-// 14 yellow, 15 white.
-extern const std::array<Rgb, 16> kPalette;
 
 // A saved rectangle is held in a buffer of 16-bit words: its width, its
 // height, then one word a pixel, row by row: the palette index, or

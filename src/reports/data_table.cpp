@@ -7,10 +7,8 @@
 namespace ringeye {
 
 namespace {
-double D(float v) { return static_cast<double>(v); }
 const char* const kDegree = "°";
 
-float Single(double v) { return static_cast<float>(v); }
 }  // namespace
 
 void ShowDataTable(ObservationState& s, Facility& io) {

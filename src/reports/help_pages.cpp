@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "platform/palette.h"
+#include "views/layout.h"
+
 namespace ringeye {
 
 namespace {
@@ -99,12 +102,11 @@ const HelpLine kMoreKeysPage[] = {
 void ShowHelpScreens(const ObservationState& s, Facility& io) {
   io.ClearScreen();
   io.SetGraphicsMode();
-  io.SetTextColour(7);
+  io.SetTextColour(colour::kLightGrey);
   io.SetTextPosition(1, 1);
   PrintLines(io, kEarthText);
-  const double maxX = s.screenMaxX, maxY = s.screenMaxY;
-  io.DrawBox(3, 6, maxX - 4, maxY / 2 - 8, 15);
-  io.DrawBox(5 * maxX / 16, maxY / 2, 11 * maxX / 16, maxY - 1, 15);
+  DrawEarthFrame(s, io);
+  DrawPolarBox(s, io);
   io.SetTextPosition(s.infoRow, 1);
   PrintLines(io, kPanelText);
   const HelpLine kKeyList[] = {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/palette.h"
+
 namespace ringeye {
 
 namespace {
@@ -24,7 +26,7 @@ std::string Framed(int lead, const std::string& text) {
 void ShowExitScreen(Facility& io) {
   io.SetTextMode();
   io.ClearScreen();
-  io.SetTextColour(7);
+  io.SetTextColour(colour::kLightGrey);
   io.PrintText("", true);
   const std::string empty = Framed(0, "");
   const std::string rows[] = {

@@ -1,11 +1,9 @@
 // Start values of the shared record.
 #include "shell/observation_state.h"
 
-namespace ringeye {
+#include "platform/palette.h"
 
-namespace {
-float Single(double v) { return static_cast<float>(v); }
-}  // namespace
+namespace ringeye {
 
 void InitialiseState(ObservationState& s) {
   s = ObservationState{};
@@ -28,14 +26,14 @@ void InitialiseState(ObservationState& s) {
     float epochDegrees;
   };
   static const Row kMoons[8] = {
-      {"Mimas", 185600, 13.0f, 0, 15, 0.9425049, 18.2919f},
-      {"Enceladus", 238100, 11.8f, 0, 15, 1.3703731, 174.2135f},
-      {"Tethys", 294700, 10.3f, 0, 15, 1.8880926, 172.8546f},
-      {"Dione", 377500, 10.2f, 0, 15, 2.7375218, 76.8438f},
-      {"Rhea", 527200, 9.8f, 1, 15, 4.5191631, 37.2555f},
-      {"Titan", 1221600, 8.4f, 1, 15, 15.9669028, 57.7005f},
-      {"Hyperion", 1483000, 14.3f, 0, 15, 21.3174647, 266.6977f},
-      {"Iapetus", 3560100, 11.2f, 0, 15, 79.9208313, 197.7663f},
+      {"Mimas", 185600, 13.0f, 0, colour::kWhite, 0.9425049, 18.2919f},
+      {"Enceladus", 238100, 11.8f, 0, colour::kWhite, 1.3703731, 174.2135f},
+      {"Tethys", 294700, 10.3f, 0, colour::kWhite, 1.8880926, 172.8546f},
+      {"Dione", 377500, 10.2f, 0, colour::kWhite, 2.7375218, 76.8438f},
+      {"Rhea", 527200, 9.8f, 1, colour::kWhite, 4.5191631, 37.2555f},
+      {"Titan", 1221600, 8.4f, 1, colour::kWhite, 15.9669028, 57.7005f},
+      {"Hyperion", 1483000, 14.3f, 0, colour::kWhite, 21.3174647, 266.6977f},
+      {"Iapetus", 3560100, 11.2f, 0, colour::kWhite, 79.9208313, 197.7663f},
   };
   for (std::size_t k = 1; k <= 8; ++k) s.satelliteName[k] = kMoons[k - 1].name;
   for (std::size_t k = 1; k <= 8; ++k) s.orbitRadiusKm[k] = kMoons[k - 1].radius;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/precision.h"
+
 namespace ringeye {
 
 // Moon tables are indexed 1..8 in order of orbital radius; index 0 and 9..10

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/palette.h"
+
 namespace ringeye {
 
 namespace {
@@ -43,7 +45,7 @@ std::string QuoteConfigItem(const std::string& item) {
 
 void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
   io.ClearScreen();
-  io.SetTextColour(7);
+  io.SetTextColour(colour::kLightGrey);
   s.configFileName = s.programBaseName + ".CFG";
 
   std::string firstItem, storedOffset;
@@ -103,7 +105,7 @@ void EnterMainScreenMode(ObservationState& s, Facility& io) {
   s.pixelAspect = 1;
   io.SetGraphicsMode();
   s.infoRow = 17;
-  io.SetTextColour(7);
+  io.SetTextColour(colour::kLightGrey);
 }
 
 }  // namespace ringeye

@@ -3,20 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "platform/palette.h"
 #include "stepping/step_redraw.h"
+#include "views/layout.h"
 #include "views/whole_screen.h"
 
 namespace ringeye {
 
-void ClearCommandPanel(const ObservationState& s, Facility& io) {
-  const double x1 = Px(11 * static_cast<double>(s.screenMaxX) / 16),
-               y1 = Px(static_cast<double>(s.screenMaxY) / 2);
-  const double x2 = s.screenMaxX - 1, y2 = s.screenMaxY - 1;
-  io.DrawBox(x1, y1, x2, y2, 8);
-  io.FloodFill(Px(x1 + 3), Px(y1 + 3), 8, 8);
-  io.DrawBox(x1, y1, x2, y2, 15);
-  io.FloodFill(Px(x1 + 3), Px(y1 + 3), 0, 15);
-}
+namespace {
+// Below this ring tilt the rings are drawn as a line during an animation, degrees.
+constexpr double kEdgeOnDegrees = 2;
+}  // namespace
 
 void RunAnimation(ObservationState& s, Facility& io) {
   s.second = 0;
@@ -50,11 +47,11 @@ void RunAnimation(ObservationState& s, Facility& io) {
       DrawWholeScreen(s, io);
       s.animationFrameCount = 0;
     }
-    if (std::fabs(static_cast<double>(s.ringTiltFromEarth) / static_cast<double>(s.degToRad)) < 2) {
-      const double half =
-          static_cast<double>(s.ringRadiusKm[4]) * static_cast<double>(s.pixelsPerKm);
-      const double y = Px(static_cast<double>(s.screenMaxY) / 4);
-      io.DrawLine(Px(s.viewCentreX - half), y, Px(half + s.viewCentreX), y, 8);
+    // Rings within 2 degrees of edge-on: their line drawn over the marks.
+    if (std::fabs(D(s.ringTiltFromEarth) / D(s.degToRad)) < kEdgeOnDegrees) {
+      const double half = D(s.ringRadiusKm[4]) * D(s.pixelsPerKm);  // the rings' half width, pixels
+      const double y = Px(D(s.screenMaxY) / 4);
+      io.DrawLine(Px(s.viewCentreX - half), y, Px(half + s.viewCentreX), y, colour::kDarkGrey);
     }
     io.WaitFrame();
   }

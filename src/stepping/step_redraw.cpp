@@ -4,41 +4,55 @@
 #include <cmath>
 
 #include "ephemeris/sky_geometry.h"
+#include "platform/palette.h"
 #include "time/calendar.h"
 #include "views/info_panel.h"
+#include "views/layout.h"
+#include "views/moon_projection.h"
 #include "views/whole_screen.h"
 
 namespace ringeye {
 
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-
+// The Earth view's inside, within its margin, and the globe's outline.
 struct EarthArea {
   const ObservationState& s;
   double globe;  // globe radius, pixels
 
   bool Inside(double x, double y) const {
-    return x > 10 && x < D(s.screenMaxX) - 10 && y > 10 && y < D(s.screenMaxY) / 2 - 10;
+    return x > kViewMargin && x < D(s.screenMaxX) - kViewMargin && y > kViewMargin &&
+           y < EarthViewLowest(s);
   }
+  // Distance from the globe's centre with the globe's flattening undone, pixels.
   double GlobeDistance(double x, double y) const {
-    const double dx = x - D(s.viewCentreX), dy = (y - D(s.viewCentreY)) / 0.9;
+    const double dx = x - D(s.viewCentreX), dy = (y - D(s.viewCentreY)) / kGlobeAspect;
     return std::sqrt(dx * dx + dy * dy);
   }
 };
 
-// Erases and draws one Earth-view mark after its new position is stored.
+// Erases and draws one Earth-view mark after its new position is stored: the
+// old mark is painted in the colour under it (the globe or the sky), the new
+// one is drawn unless the globe hides it.
 void MoveEarthMark(ObservationState& s, Facility& io, const EarthArea& area, std::size_t k) {
   const double oldX = D(s.previousMoonScreenX[1][k]), oldY = D(s.previousMoonScreenY[1][k]);
   const double newX = D(s.moonScreenX[1][k]), newY = D(s.moonScreenY[1][k]);
   if (area.Inside(oldX, oldY)) {
-    s.eraseColour = area.GlobeDistance(oldX, oldY) < area.globe ? 7.0f : 0.0f;
+    s.eraseColour = static_cast<float>(
+        area.GlobeDistance(oldX, oldY) < area.globe ? colour::kLightGrey : colour::kBlack);
     if (newX != oldX || newY != oldY) io.DrawCircle(oldX, oldY, s.moonDotRadius[k], s.eraseColour);
   }
   if (area.Inside(newX, newY) &&
       (area.GlobeDistance(newX, newY) > area.globe || std::cos(D(s.satelliteAngle[k])) > 0)) {
     io.DrawCircle(newX, newY, s.moonDotRadius[k], s.moonColour[k]);
   }
+}
+
+// Stores moon k's new place in a view.
+void Place(ObservationState& s, int view, std::size_t k) {
+  const ScreenPoint p = MoonScreenPoint(s, view, static_cast<int>(k), MarkRounding::kStep);
+  s.moonScreenX[Ix(view)][k] = p.x;
+  s.moonScreenY[Ix(view)][k] = p.y;
 }
 
 }  // namespace
@@ -52,46 +66,25 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
   }
   NormaliseCalendar(s);
   ComputeSkyGeometry(s);
-
   SetViewScale(s);
-  const double sc = D(s.pixelsPerKm), xs = D(s.xSign), ys = D(s.ySign);
 
+  // The polar view: the old mark erased to black when it moved.
   for (std::size_t k = 1; k <= Ix(s.zoomLevel); ++k) {
-    const double r = D(s.orbitRadiusKm[k]), angle = D(s.satelliteAngle[k]);
-    s.moonScreenX[2][k] =
-        static_cast<float>(D(s.viewCentreX) - std::floor(std::sin(angle * xs) * r * sc));
-    s.moonScreenY[2][k] = static_cast<float>(
-        std::floor(std::cos(angle) * r * sc / D(s.pixelAspect)) + D(s.viewCentreY));
+    Place(s, 2, k);
     if (s.moonScreenX[2][k] != s.previousMoonScreenX[2][k] ||
         s.moonScreenY[2][k] != s.previousMoonScreenY[2][k]) {
       io.DrawCircle(s.previousMoonScreenX[2][k], s.previousMoonScreenY[2][k], s.moonDotRadius[k],
-                    0);
+                    colour::kBlack);
     }
     io.DrawCircle(s.moonScreenX[2][k], s.moonScreenY[2][k], s.moonDotRadius[k], s.moonColour[k]);
   }
 
   s.viewCentreY = static_cast<float>(D(s.screenMaxY) / 4);
-  const EarthArea area{s, D(s.saturnRadiusKm) * sc};
-  const double tilt = std::sin(ys * D(s.ringTiltFromEarth));
-  for (std::size_t k = 1; k < Ix(s.satelliteCount); ++k) {
-    const double r = D(s.orbitRadiusKm[k]), angle = D(s.satelliteAngle[k]);
-    s.moonScreenX[1][k] =
-        static_cast<float>(D(s.viewCentreX) - std::floor(std::sin(angle * xs) * r * sc));
-    s.moonScreenY[1][k] = static_cast<float>(
-        std::floor(std::cos(angle) * r * tilt * sc / D(s.pixelAspect)) + D(s.viewCentreY));
+  const EarthArea area{s, D(s.saturnRadiusKm) * D(s.pixelsPerKm)};
+  for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
+    Place(s, 1, k);
     MoveEarthMark(s, io, area, k);
   }
-
-  const double r8 = D(s.orbitRadiusKm[8]), angle8 = D(s.satelliteAngle[8]);
-  const double rho = D(s.iapetusOrbitRotation);
-  const double u = std::sin(angle8) * r8 * sc * (-1);
-  const double w =
-      std::floor(std::cos(angle8) * r8 * std::sin(D(s.iapetusOrbitTilt)) * sc / D(s.pixelAspect));
-  s.moonScreenX[1][8] = static_cast<float>(
-      std::floor((std::cos(rho) * u + std::sin(rho) * w) * xs + D(s.viewCentreX)));
-  s.moonScreenY[1][8] = static_cast<float>(
-      std::floor((-u * std::sin(rho) + std::cos(rho) * w) * ys + D(s.viewCentreY)));
-  MoveEarthMark(s, io, area, 8);
 
   PrintTimeLines(s, io);
 }

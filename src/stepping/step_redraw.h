@@ -17,7 +17,4 @@ void StepTime(ObservationState& s, Facility& io, float delta);
 // Key a: asks for a step in minutes and moves the moons until a key comes.
 void RunAnimation(ObservationState& s, Facility& io);
 
-// Clears the lower right panel (the key list) to black inside a white frame.
-void ClearCommandPanel(const ObservationState& s, Facility& io);
-
 }  // namespace ringeye

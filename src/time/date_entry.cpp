@@ -1,8 +1,8 @@
 // Date and time entry.
 #include "time/date_entry.h"
 
-#include "stepping/step_redraw.h"
 #include "time/calendar.h"
+#include "views/layout.h"
 
 namespace ringeye {
 

@@ -1,35 +1,43 @@
 // Identification of a moon.
 #include "views/identify.h"
 
+#include "platform/palette.h"
+#include "views/layout.h"
+
 namespace ringeye {
 
 namespace {
 constexpr int kRingPauseMs = 100;
 constexpr int kMessageOnMs = 1000;
 constexpr int kMessageOffMs = 200;
+// Half the side of the square saved around a mark while it flashes, pixels.
+constexpr float kSavedHalf = 10;
 }  // namespace
 
 void IdentifySatellite(ObservationState& s, Facility& io) {
   const std::size_t k = Ix(s.selectedSatellite);
   const float x = s.moonScreenX[1][k], y = s.moonScreenY[1][k];
   const float px = s.moonScreenX[2][k], py = s.moonScreenY[2][k];
-  const bool inside = x - 10 > 0 && x + 10 < s.screenMaxX && y < s.screenMaxY / 2 - 10 && y > 10;
+  const float margin = static_cast<float>(kViewMargin);  // worked in single, as the marks are
+  const bool inside =
+      x - margin > 0 && x + margin < s.screenMaxX && D(y) < EarthViewLowest(s) && y > margin;
   if (!inside) {
     ShowOutsideWindow(s, io);
     return;
   }
-  io.screen().SaveRect(x - 10, y - 10, x + 10, y + 10, s.markerSaveBuffer);
+  io.screen().SaveRect(x - kSavedHalf, y - kSavedHalf, x + kSavedHalf, y + kSavedHalf,
+                       s.markerSaveBuffer);
   const bool polar = static_cast<float>(k) <= s.zoomLevel;
   for (s.identifyFlashCount = 1; s.identifyFlashCount <= 3; s.identifyFlashCount += 1) {
     for (int r = 5; r >= 2; --r) {
       io.DrawCircle(x, y, r, s.moonColour[k]);
       if (polar) io.DrawCircle(px, py, r, s.moonColour[k]);
       io.Pause(kRingPauseMs);
-      io.DrawCircle(x, y, r, 0);
-      if (polar) io.DrawCircle(px, py, r, 0);
+      io.DrawCircle(x, y, r, colour::kBlack);
+      if (polar) io.DrawCircle(px, py, r, colour::kBlack);
     }
   }
-  io.screen().RestoreRect(x - 10, y - 10, s.markerSaveBuffer);
+  io.screen().RestoreRect(x - kSavedHalf, y - kSavedHalf, s.markerSaveBuffer);
   RefreshMoonMarks(s, io);
 }
 
@@ -50,7 +58,7 @@ void RefreshMoonMarks(const ObservationState& s, Facility& io) {
     io.DrawCircle(s.moonScreenX[2][k], s.moonScreenY[2][k], s.moonDotRadius[k], s.moonColour[k]);
   }
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
-    if (s.moonScreenY[1][k] < s.screenMaxY / 2 - 10) {
+    if (D(s.moonScreenY[1][k]) < EarthViewLowest(s)) {
       io.DrawCircle(s.moonScreenX[1][k], s.moonScreenY[1][k], s.moonDotRadius[k], s.moonColour[k]);
     }
   }

@@ -1,6 +1,8 @@
 // Time lines, moon list and key list.
 #include "views/info_panel.h"
 
+#include "platform/palette.h"
+
 namespace ringeye {
 
 void PrintTimeLines(const ObservationState& s, Facility& io) {
@@ -26,7 +28,7 @@ void DrawInfoPanel(const ObservationState& s, Facility& io) {
       io.SetTextColour(s.moonColour[Ix(k)]);
       io.PrintFormatted("\\         \\", {s.satelliteName[Ix(k)]});
     }
-    io.SetTextColour(7);
+    io.SetTextColour(colour::kLightGrey);
   }
   struct KeyLine {
     float row;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/palette.h"
 #include "views/whole_screen.h"
 
 namespace ringeye {
@@ -14,13 +15,15 @@ void ToggleOrbits(ObservationState& s, Facility& io) {
 
 void TogglePaint(ObservationState& s) {
   std::swap(s.plainMoons, s.plainMoonsPartner);
-  static const float kPainted[9] = {0, 4, 6, 14, 2, 9, 5, 13, 15};
+  using namespace colour;
+  static const float kPainted[9] = {kBlack,     kRed,     kBrown,        kYellow, kGreen,
+                                    kLightBlue, kMagenta, kLightMagenta, kWhite};
   for (std::size_t k = 1; k <= 8; ++k) {
     if (s.plainMoons == 0) {
       s.moonColour[k] = kPainted[k];
       s.moonDotRadius[k] = 1;
     } else {
-      s.moonColour[k] = 15;
+      s.moonColour[k] = colour::kWhite;
       s.moonDotRadius[k] = 0;
     }
   }
