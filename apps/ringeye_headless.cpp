@@ -31,62 +31,79 @@ bool WholeNumber(const std::string& text) {
   return true;
 }
 
+// What the command line asks for.
+struct Request {
+  ringeye::ClockReading clock = ringeye::ReadLocalClock();  // the virtual clock at start
+  std::string dir;                                          // the program's working directory
+  std::vector<ringeye::ScriptAction> script;                // the actions, in order
+};
+
+// Reads the options and the actions; an error message, or "" when all is well.
+std::string ParseArguments(const std::vector<std::string>& args, Request& request) {
+  using ringeye::ScriptAction;
+  std::size_t i = 0;
+  while (i < args.size() && args[i].rfind("--", 0) == 0) {
+    if (i + 1 >= args.size()) return args[i] + " needs a value";
+    if (args[i] == "--clock") {
+      if (!ringeye::ParseClock(args[i + 1], request.clock))
+        return "--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + args[i + 1];
+    } else if (args[i] == "--dir") {
+      request.dir = args[i + 1];
+    } else {
+      return "unknown option " + args[i];
+    }
+    i += 2;
+  }
+  for (; i < args.size(); i += 2) {
+    const std::string& verb = args[i];
+    if (i + 1 >= args.size()) return verb + " needs an argument";
+    const std::string& arg = args[i + 1];
+    using Kind = ScriptAction::Kind;
+    if (verb == "keys") {
+      request.script.push_back({Kind::kKeys, arg});
+    } else if (verb == "wait" || verb == "polls") {
+      if (!WholeNumber(arg)) return verb + ": not a whole number: " + arg;
+      request.script.push_back({verb == "wait" ? Kind::kWait : Kind::kPolls, arg});
+    } else if (verb == "png") {
+      request.script.push_back({Kind::kPng, arg});
+    } else if (verb == "text") {
+      request.script.push_back({Kind::kText, arg});
+    } else {
+      return "unknown action " + verb;
+    }
+  }
+  return "";
+}
+
+// Pictures and texts are written where the runner was started; the program
+// itself works in DIR. An error message, or "".
+std::string EnterDirectory(Request& request) {
+  if (request.dir.empty()) return "";
+  char* cwd = getcwd(nullptr, 0);
+  const std::string here = cwd ? cwd : ".";
+  std::free(cwd);
+  for (auto& action : request.script) {
+    const bool file = action.kind == ringeye::ScriptAction::Kind::kPng ||
+                      action.kind == ringeye::ScriptAction::Kind::kText;
+    if (file && !action.argument.empty() && action.argument[0] != '/') {
+      action.argument = here + "/" + action.argument;
+    }
+  }
+  if (chdir(request.dir.c_str()) != 0) return "--dir " + request.dir + ": " + std::strerror(errno);
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace ringeye;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  ClockReading clock = ReadLocalClock();
-  std::string dir;
-  std::size_t i = 0;
-  while (i < args.size() && args[i].rfind("--", 0) == 0) {
-    if (i + 1 >= args.size()) return Usage(args[i] + " needs a value");
-    if (args[i] == "--clock") {
-      if (!ParseClock(args[i + 1], clock))
-        return Usage("--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + args[i + 1]);
-    } else if (args[i] == "--dir") {
-      dir = args[i + 1];
-    } else {
-      return Usage("unknown option " + args[i]);
-    }
-    i += 2;
-  }
-  std::vector<ScriptAction> script;
-  for (; i < args.size(); i += 2) {
-    const std::string& verb = args[i];
-    if (i + 1 >= args.size()) return Usage(verb + " needs an argument");
-    const std::string& arg = args[i + 1];
-    using Kind = ScriptAction::Kind;
-    if (verb == "keys") {
-      script.push_back({Kind::kKeys, arg});
-    } else if (verb == "wait" || verb == "polls") {
-      if (!WholeNumber(arg)) return Usage(verb + ": not a whole number: " + arg);
-      script.push_back({verb == "wait" ? Kind::kWait : Kind::kPolls, arg});
-    } else if (verb == "png") {
-      script.push_back({Kind::kPng, arg});
-    } else if (verb == "text") {
-      script.push_back({Kind::kText, arg});
-    } else {
-      return Usage("unknown action " + verb);
-    }
-  }
-  // Pictures and texts are written where the runner was started; the program
-  // itself works in DIR.
-  if (!dir.empty()) {
-    char* cwd = getcwd(nullptr, 0);
-    const std::string here = cwd ? cwd : ".";
-    std::free(cwd);
-    for (auto& action : script) {
-      if ((action.kind == ScriptAction::Kind::kPng || action.kind == ScriptAction::Kind::kText) &&
-          !action.argument.empty() && action.argument[0] != '/') {
-        action.argument = here + "/" + action.argument;
-      }
-    }
-    if (chdir(dir.c_str()) != 0) return Usage("--dir " + dir + ": " + std::strerror(errno));
-  }
+  Request request;
+  std::string problem = ParseArguments({argv + 1, argv + argc}, request);
+  if (problem.empty()) problem = EnterDirectory(request);
+  if (!problem.empty()) return Usage(problem);
 
   ringeye::Screen screen;
-  HeadlessHost host(screen, clock, std::move(script));
+  HeadlessHost host(screen, request.clock, std::move(request.script));
   Facility io(screen, host);
   ObservationState state;
   try {

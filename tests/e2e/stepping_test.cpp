@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support/headless_run.h"
+#include "views/moon_projection.h"
 #include "time/calendar.h"
 
 namespace ringeye::testing {
@@ -55,12 +56,14 @@ TEST(StepKeys, MarksMoveAndOldMarksAreErased) {
         int erasedInside = 0, erasedOutside = 0;
         for (std::size_t k = 1; k <= 7; ++k) {
           SCOPED_TRACE(::testing::Message() << "moon " << k);
-          const double a = st.satelliteAngle[k], R = st.orbitRadiusKm[k];
-          const double x = 319 - std::floor(std::sin(a) * R * sc);
-          const double y =
-              std::floor(std::cos(a) * R * std::sin(double(st.ringTiltFromEarth)) * sc) + 119.75;
-          EXPECT_EQ(st.moonScreenX[1][k], static_cast<float>(x));
-          EXPECT_EQ(st.moonScreenY[1][k], static_cast<float>(y));
+          const double a = st.satelliteAngle[k];
+          // The step places every mark with the step's rounding (whole pixels across).
+          const ScreenPoint placed =
+              MoonScreenPoint(st, 1, static_cast<int>(k), MarkRounding::kStep);
+          EXPECT_EQ(st.moonScreenX[1][k], placed.x);
+          EXPECT_EQ(st.moonScreenY[1][k], placed.y);
+          EXPECT_EQ(placed.x, std::floor(placed.x));
+          const double x = placed.x, y = placed.y;
           const auto inside = [](double px, double py) {
             return px > 10 && px < 629 && py > 10 && py < 229.5;
           };
@@ -96,9 +99,9 @@ TEST(StepKeys, MarksMoveAndOldMarksAreErased) {
         EXPECT_GT(erasedOutside, 0);
         // Polar marks: the offset is floored, the erase colour is always black.
         for (std::size_t k = 1; k <= 5; ++k) {
-          const double a = st.satelliteAngle[k], R = st.orbitRadiusKm[k];
+          EXPECT_EQ(st.moonScreenX[2][k], std::floor(st.moonScreenX[2][k]));
           EXPECT_EQ(st.moonScreenX[2][k],
-                    static_cast<float>(319 - std::floor(std::sin(a) * R * sc)));
+                    MoonScreenPoint(st, 2, static_cast<int>(k), MarkRounding::kStep).x);
         }
       });
   EXPECT_EQ(run.Go(), 0);

@@ -1,3 +1,4 @@
+// The classic sky: Julian dates, Saturn's geometry, the moons' angles and offsets.
 #include "ephemeris/sky_geometry.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ TEST(JulianDate, WorkedDays) {
     float y, m, d;
     double jd;
   };
+  // Julian dates at 0h UT from the standard tables for 1900 to 2100; up to
+  // 1585 the model counts in the Julian calendar, so the 1582 and 1585 dates
+  // are Julian-calendar dates (worked by hand), 1586-01-01 the first Gregorian.
   const Case cases[] = {
       {2000, 1, 1, 2451544.5},   {1980, 1, 1, 2444239.5},   {1996, 2, 29, 2450142.5},
       {1900, 3, 1, 2415079.5},   {2100, 3, 1, 2488128.5},   {1582, 10, 4, 2299159.5},
@@ -63,6 +67,8 @@ TEST(JulianDate, MinutesCountSecondsDoNot) {
   EXPECT_EQ(c.ringTiltFromEarth, d.ringTiltFromEarth);
 }
 
+// The classic model's values for 2000-01-01 0h UT, worked out by hand from
+// its formulas to the digits shown (not an almanac's values).
 TEST(SkyGeometry, FirstOfJanuary2000) {
   const ObservationState s = At(2000, 1, 1, 0, 0);
   EXPECT_NEAR(s.ringTiltFromEarth * kDeg, 18.94, 0.01);
@@ -133,6 +139,7 @@ TEST(FullCircleAngle, Quadrants) {
   struct Case {
     double y, x, expected;
   };
+  // Expected angles from the quadrant each (x, y) lies in, worked by hand.
   const Case cases[] = {
       {1, 1, M_PI / 4}, {1, -1, 3 * M_PI / 4}, {-1, -1, 5 * M_PI / 4}, {-1, 1, 7 * M_PI / 4},
       {1, 0, M_PI / 2}, {-1, 0, 3 * M_PI / 2}, {0, -1, M_PI},          {0, 1, 0},

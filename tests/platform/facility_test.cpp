@@ -1,3 +1,4 @@
+// The facility: configuration items, line entry, numbers, pictures and the program's end.
 #include "platform/facility.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ TEST_F(FacilityTest, ReadItemRules) {
     std::string bytes;
     std::vector<std::string> items;
   };
+  // The item rules: comma or line end between items, quotes keep blanks.
   const Case cases[] = {
       {"two lines", "Home\r\n 5 \r\n", {"Home", "5"}},
       {"one line", "Home,5\n", {"Home", "5"}},
@@ -132,6 +134,7 @@ TEST_F(FacilityTest, LineEntryEditsAndRefusesBadNumbers) {
 }
 
 TEST(ParseDecimal, Forms) {
+  // The decimal forms a number entry takes (sign, point, exponent, blanks).
   const std::pair<const char*, bool> cases[] = {
       {"5", true},      {"-5", true},    {"+.5", true}, {"1.", true},  {"2e3", true},
       {" 7 ", true},    {"", false},     {"-", false},  {"1e", false}, {"abc", false},

@@ -1,3 +1,4 @@
+// The headless host: key escapes, the script's pace and the clock argument.
 #include "platform/headless_host.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The screen: rounding, lines, circles and arcs, flood fill, saved rectangles and text cells.
 #include "platform/screen.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ int Count(const Screen& s, int colour) {
 }
 
 TEST(Screen, RoundsHalvesToEven) {
+  // Rounding half to even, worked by hand.
   const std::pair<double, int> cases[] = {{239.5, 240}, {231.5, 232},  {0.5, 0},
                                           {1.5, 2},     {-0.5, 0},     {-1.5, -2},
                                           {2.4999, 2},  {119.75, 120}, {439.3125, 439}};

@@ -1,3 +1,4 @@
+// Number formatting: the free format and the templates of the screens.
 #include "platform/text_format.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ TEST(FormatUsing, Templates) {
     std::vector<FormatValue> values;
     const char* expected;
   };
+  // Texts as the screens print them (time lines, moon list), worked by hand
+  // from the template rules: # a digit, \ \ a text field, % for overflow.
   const Case cases[] = {
       {"LT: ##:##:##  ##/##/####",
        {21.0f, 5.0f, 9.0f, 1.0f, 3.0f, 1996.0f},

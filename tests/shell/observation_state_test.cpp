@@ -1,3 +1,4 @@
+// The record's start values: constants from the single pi, the moon table, the settings.
 #include "shell/observation_state.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The calendar: month lengths and the carrying of every field into range.
 #include "time/calendar.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,8 @@ TEST(MonthLength, LeapEveryFourthYearCenturiesIncluded) {
   struct Case {
     float m, y, days;
   };
+  // Month lengths of the calendar the program keeps (every fourth year leap,
+  // 1900 and 2100 too).
   const Case cases[] = {{1, 2001, 31},  {4, 2001, 30}, {11, 2001, 30}, {2, 2001, 28},
                         {2, 1996, 29},  {2, 1900, 29}, {2, 2100, 29},  {0, 2001, 31},
                         {12, 2001, 31}, {2, 1999, 28}};
@@ -73,6 +76,7 @@ TEST(NormaliseCalendar, SingleCarries) {
     const char* what;
     Fields in, out;
   };
+  // Expected dates worked by hand, one carry at a time.
   const Case cases[] = {
       {"new year", {2000, 12, 31, 23, 60, 0}, {2001, 1, 1, 0, 0, 0}},
       {"leap day", {1996, 3, 1, 0, -5, 0}, {1996, 2, 29, 23, 55, 0}},

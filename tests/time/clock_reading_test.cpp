@@ -1,3 +1,4 @@
+// Reading the clock's texts into the time fields.
 #include "time/clock_reading.h"
 
 #include <gtest/gtest.h>
