@@ -5,7 +5,15 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev \
-  libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 || exit 1
+  libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 clang-format || exit 1
+
+# Formatting first: a source that clang-format would change fails the run.
+if ! clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' 2>/dev/null ||
+  find src apps tests bench -name '*.cpp' -o -name '*.h'); then
+  echo "formatting: run clang-format -i on the files above"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
 
 passed=0
 failed=0

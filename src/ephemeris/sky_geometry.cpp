@@ -13,15 +13,11 @@ namespace {
 // always stood).
 constexpr double kClassicLightAuPerDay = 173.83;
 
-// Saturn's ring pole (the classic model's fixed values, equinox of date
-// ignored): declination and right ascension, degrees.
-constexpr double kRingPoleDeclinationDeg = 83.51;
-constexpr double kRingPoleRightAscensionDeg = 40.27;
-
-// The pole of Iapetus's orbit (its Laplace plane): declination, degrees, and
-// right ascension, hours (21.34 h = 320.1 degrees).
-constexpr double kIapetusPoleDeclinationDeg = 75.6;
-constexpr double kIapetusPoleRightAscensionHours = 21.34;
+// Two fixed poles of the classic model: Saturn's ring pole (declination and
+// right ascension in degrees) and the pole of Iapetus's orbit, its Laplace
+// plane (declination in degrees, right ascension in hours: 21.34 h = 320.1 deg).
+constexpr struct { double declinationDeg, rightAscensionDeg; } kRingPole{83.51, 40.27};
+constexpr struct { double declinationDeg, rightAscensionHours; } kIapetusPole{75.6, 21.34};
 
 // Scalar product of the unit vector toward a pole and the one toward Saturn.
 double PoleDot(double poleCoDec, double poleRa, double coDec, double ra) {
@@ -88,9 +84,9 @@ void MoonAngles(ObservationState& s) {
 }
 
 void IapetusOrbit(ObservationState& s) {
-  s.iapetusPoleCoDeclination = Single((90 - kIapetusPoleDeclinationDeg) * D(s.degToRad));
+  s.iapetusPoleCoDeclination = Single((90 - kIapetusPole.declinationDeg) * D(s.degToRad));
   // Hours to radians with the record's pi: h * 2pi / 24.
-  s.iapetusPoleRightAscension = Single(kIapetusPoleRightAscensionHours * 2 * D(s.pi) / 24);
+  s.iapetusPoleRightAscension = Single(kIapetusPole.rightAscensionHours * 2 * D(s.pi) / 24);
   const double d = D(s.saturnCoDeclination), ra = D(s.saturnRightAscension);
   s.iapetusOrbitTilt = Single(
       std::asin(PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
@@ -171,8 +167,8 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.saturnDeclination = Single(
       std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(lambda)));
 
-  s.ringPoleCoDeclination = Single((90 - kRingPoleDeclinationDeg) * D(s.degToRad));
-  s.ringPoleRightAscension = Single(kRingPoleRightAscensionDeg * D(s.degToRad));
+  s.ringPoleCoDeclination = Single((90 - kRingPole.declinationDeg) * D(s.degToRad));
+  s.ringPoleRightAscension = Single(kRingPole.rightAscensionDeg * D(s.degToRad));
   s.saturnCoDeclination = Single(D(s.pi) / 2 - D(s.saturnDeclination));
   s.ringTiltFromEarth =
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),

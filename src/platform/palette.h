@@ -13,24 +13,28 @@ struct Rgb {
 // The 16 standard colours, indexed by palette number 0..15.
 extern const std::array<Rgb, 16> kPalette;
 
-// Palette numbers.
+// Palette numbers, 0..15. Light grey draws the globe, the rings' edges and
+// ordinary text; dark grey the ring bands, the orbits and the shadow; white
+// the frames and the plain moon marks.
 namespace colour {
-inline constexpr int kBlack = 0;
-inline constexpr int kBlue = 1;
-inline constexpr int kGreen = 2;
-inline constexpr int kCyan = 3;
-inline constexpr int kRed = 4;
-inline constexpr int kMagenta = 5;
-inline constexpr int kBrown = 6;
-inline constexpr int kLightGrey = 7;  // the globe, the rings' edges, ordinary text
-inline constexpr int kDarkGrey = 8;   // the ring bands, orbits, the shadow
-inline constexpr int kLightBlue = 9;
-inline constexpr int kLightGreen = 10;
-inline constexpr int kLightCyan = 11;
-inline constexpr int kLightRed = 12;
-inline constexpr int kLightMagenta = 13;
-inline constexpr int kYellow = 14;
-inline constexpr int kWhite = 15;  // frames, plain moon marks
+enum : int {
+  kBlack,
+  kBlue,
+  kGreen,
+  kCyan,
+  kRed,
+  kMagenta,
+  kBrown,
+  kLightGrey,
+  kDarkGrey,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
+  kYellow,
+  kWhite
+};
 }  // namespace colour
 
 }  // namespace ringeye

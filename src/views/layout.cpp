@@ -6,19 +6,16 @@
 
 namespace ringeye {
 
-namespace {
-// The Earth view's frame: 3 pixels in from the sides, from row 6 to 8 rows
-// above the middle of the screen.
-constexpr double kEarthFrameSide = 3;
-constexpr double kEarthFrameTop = 6;
-constexpr double kEarthFrameBottomGap = 8;
-// The command panel's paint seed, pixels inside its frame's corner.
-constexpr double kPanelSeedInset = 3;
-}  // namespace
+// The Earth view's frame, pixels: in from the sides, its top row, and its
+// bottom's gap above the middle of the screen.
+static constexpr struct { double side, top, bottomGap; } kEarthFrame{3, 6, 8};
+
+// The command panel's paint seed lies this far inside its frame's corner, pixels.
+static constexpr double kPanelSeedInset = 3;
 
 void DrawEarthFrame(const ObservationState& s, Facility& io) {
-  io.DrawBox(kEarthFrameSide, kEarthFrameTop, Px(D(s.screenMaxX) - (kEarthFrameSide + 1)),
-             Px(D(s.screenMaxY) / 2 - kEarthFrameBottomGap), colour::kWhite);
+  io.DrawBox(kEarthFrame.side, kEarthFrame.top, Px(D(s.screenMaxX) - (kEarthFrame.side + 1)),
+             Px(D(s.screenMaxY) / 2 - kEarthFrame.bottomGap), colour::kWhite);
 }
 
 void DrawPolarBox(const ObservationState& s, Facility& io) {

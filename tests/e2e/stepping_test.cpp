@@ -5,8 +5,8 @@
 #include <set>
 
 #include "support/headless_run.h"
-#include "views/moon_projection.h"
 #include "time/calendar.h"
+#include "views/moon_projection.h"
 
 namespace ringeye::testing {
 namespace {

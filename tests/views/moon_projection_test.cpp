@@ -46,8 +46,8 @@ TEST(MoonScreenPoint, MirrorsAndRoundings) {
       {1, -1, 0, 2, MarkRounding::kWholeScreen, 100, 344},  // the polar view is not flipped
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.xs << " " << c.ys << " " << c.angle << " view "
-                                      << c.view);
+    SCOPED_TRACE(::testing::Message()
+                 << c.xs << " " << c.ys << " " << c.angle << " view " << c.view);
     const ObservationState s = Scene(c.xs, c.ys, c.angle);
     const ScreenPoint p = MoonScreenPoint(s, c.view, 3, c.rounding);
     EXPECT_NEAR(p.x, c.x, 1e-3);
