@@ -1,25 +1,34 @@
 // Every way the program's flow is cut short, in one table. Each is a thrown
 // object; nothing else is thrown on purpose.
 //
-// | thrown object        | means                                  | thrown by | caught by | exit
-// status |
-// |----------------------|----------------------------------------|------------------------------------|-----------------------------------|-------------|
-// | FacilityError        | the configuration file is missing,     | ItemFile (reading, writing), |
-// RunProgram: one line on standard  | 1           | |                      | short or bad, or could
-// not be written  | the title screen (a bad offset)    | error naming the file             | | |
-// QuitRequest          | the user closed the window             | Facility, whenever it waits on
-// the | RunProgram: the exit screen runs  | 0           | |                      | | host and the
-// host reports a quit   | at once (it then ends the program)|             | | ProgramEnd | the
-// program has ended (key x, or the   | Facility::EndProgram, after the    | RunProgram: returns its
-// status    | its status  | |                      | exit screen after a quit)              | text
-// screen went to standard output|                                   | (0)         | |
-// ScriptFinished       | the headless runner's actions ran out  | HeadlessHost::PollKey |
-// ringeye-headless main, tests'     | 0           | |                      | before the program
-// ended               |                                    | HeadlessRun: the run stops there  | |
-// | std::runtime_error   | a host or picture failure: no display, | SdlHost's constructor,
-// WritePng,   | each program's main: one line on  | 1           | |                      | a
-// picture or text that cannot be       | ReadPng, WriteScreenText           | standard error | | |
-// | written or read                        |                                    | |             |
+// FacilityError      means:  the configuration file is missing, short or bad, or
+//                            could not be written
+//                    thrown: by ItemFile (reading, writing) and the title screen
+//                            (a stored offset that is not a whole number of hours)
+//                    caught: by RunProgram: one line on standard error naming the file
+//                    exit:   1
+// QuitRequest        means:  the user closed the window
+//                    thrown: by Facility, whenever it waits on the host and the
+//                            host reports a quit
+//                    caught: by RunProgram: the exit screen runs at once
+//                    exit:   0 (through ProgramEnd)
+// ProgramEnd         means:  the program has ended (key x, or the exit screen after
+//                            a quit)
+//                    thrown: by Facility::EndProgram, after the text screen went
+//                            to standard output
+//                    caught: by RunProgram, which returns its status
+//                    exit:   its status, 0
+// ScriptFinished     means:  the headless runner's actions ran out first
+//                    thrown: by HeadlessHost::PollKey
+//                    caught: by ringeye-headless's main and the tests' HeadlessRun:
+//                            the run stops where it stands
+//                    exit:   0
+// std::runtime_error means:  a host or a picture failed: no display, a picture
+//                            or text that cannot be written or read
+//                    thrown: by SdlHost's constructor, WritePng, ReadPng,
+//                            WriteScreenText
+//                    caught: by each program's main: one line on standard error
+//                    exit:   1
 #pragma once
 
 #include <stdexcept>
