@@ -1,6 +1,6 @@
 // The sky geometry as JSON lines, for scripting and checking:
-//   ringeye-ephem "YYYY-MM-DD HH:MM" ...            (Universal Time)
-//   ringeye-ephem --from A --to B --step MINUTES
+//   ringeye-ephem [--moons classic|precise] "YYYY-MM-DD HH:MM" ...   (Universal Time)
+//   ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +108,28 @@ void PrintLine(const ObservationState& s) {
   for (const auto& f : kSky) out += std::string(",\"") + f.name + "\":" + Single(s.*f.member);
   out += ",\"satelliteAngle\":[";
   for (std::size_t k = 1; k <= 8; ++k) out += (k > 1 ? "," : "") + Single(s.satelliteAngle[k]);
-  out += "]}";
+  out += "]";
+  // Each moon on the sky in Saturn radii, and whether it is nearer than Saturn.
+  std::string east, north, front;
+  for (int k = 1; k <= 8; ++k) {
+    const char* comma = k > 1 ? "," : "";
+    const double R = static_cast<double>(s.saturnRadiusKm);
+    double e = 0, n = 0;
+    if (s.moonModel == ringeye::MoonModel::kPrecise) {
+      e = s.moonEastKm[ringeye::Ix(k)] / R;
+      n = s.moonNorthKm[ringeye::Ix(k)] / R;
+    } else {
+      const ringeye::OffsetKm o = ringeye::MoonOffsetKm(s, 1, k);  // right and down on the screen
+      e = o.u / R;
+      n = o.w / R;
+    }
+    east += comma + Double(e);
+    north += comma + Double(n);
+    front += std::string(comma) + (ringeye::MoonInFront(s, k) ? "true" : "false");
+  }
+  out += ",\"moons\":\"" + std::string(ringeye::MoonModelName(s.moonModel)) + "\"";
+  out += ",\"moonEastRadii\":[" + east + "],\"moonNorthRadii\":[" + north + "]";
+  out += ",\"moonInFront\":[" + front + "]}";
   std::cout << out << '\n';
 }
 
@@ -120,12 +141,24 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ringeye::MoonModel model = ringeye::MoonModel::kClassic;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--moons") continue;
+    if (i + 1 >= args.size()) return Fail("--moons needs a value");
+    if (!ringeye::ParseMoonModel(args[i + 1], model)) {
+      return Fail("--moons: not classic or precise: " + args[i + 1]);
+    }
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    --i;
+  }
   if (args.empty()) {
     return Fail("usage: ringeye-ephem \"YYYY-MM-DD HH:MM\"... | --from A --to B --step MINUTES");
   }
   ObservationState s;
   ringeye::InitialiseState(s);
+  s.moonModel = model;
 
   if (args[0] == "--from") {
     if (args.size() != 6 || args[2] != "--to" || args[4] != "--step") {

@@ -1,5 +1,6 @@
 // Runs the real program on the headless host from a script of actions:
-//   ringeye-headless [--clock "YYYY-MM-DD HH:MM:SS"] [--dir DIR] ACTION...
+//   ringeye-headless [--clock "YYYY-MM-DD HH:MM:SS"] [--dir DIR] [--moons classic|precise]
+//                    ACTION...
 // Actions: keys TEXT, wait SECONDS, polls N, png FILE, text FILE.
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 int Usage(const std::string& problem) {
   std::cerr << "ringeye-headless: " << problem << "\n"
-            << "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] "
+            << "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons classic|precise] "
                "[keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n";
   return 2;
 }
@@ -36,6 +37,7 @@ struct Request {
   ringeye::ClockReading clock = ringeye::ReadLocalClock();  // the virtual clock at start
   std::string dir;                                          // the program's working directory
   std::vector<ringeye::ScriptAction> script;                // the actions, in order
+  ringeye::MoonModel model = ringeye::MoonModel::kClassic;  // --moons
 };
 
 // Reads the options and the actions; an error message, or "" when all is well.
@@ -49,6 +51,9 @@ std::string ParseArguments(const std::vector<std::string>& args, Request& reques
         return "--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + args[i + 1];
     } else if (args[i] == "--dir") {
       request.dir = args[i + 1];
+    } else if (args[i] == "--moons") {
+      if (!ringeye::ParseMoonModel(args[i + 1], request.model))
+        return "--moons: not classic or precise: " + args[i + 1];
     } else {
       return "unknown option " + args[i];
     }
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
   Facility io(screen, host);
   ObservationState state;
   try {
-    const int status = RunProgram(state, io);
+    const int status = RunProgram(state, io, request.model);
     host.FinishScript();
     return status;
   } catch (const ScriptFinished&) {

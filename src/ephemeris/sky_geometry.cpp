@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "ephemeris/precise_sky.h"
+
 namespace ringeye {
 
 namespace {
@@ -174,6 +176,15 @@ void ComputeSkyGeometry(ObservationState& s) {
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
                                D(s.saturnCoDeclination), D(s.saturnRightAscension))));
   IapetusOrbit(s);
+  if (s.moonModel == MoonModel::kPrecise) {
+    ComputePreciseSky(s);
+    IapetusOrbit(s);  // the apparent orbit drawn for key o, turned as Saturn now stands
+  }
+}
+
+bool MoonInFront(const ObservationState& s, int k) {
+  if (s.moonModel == MoonModel::kPrecise) return s.moonDepthKm[Ix(k)] < 0;
+  return std::cos(D(s.satelliteAngle[Ix(k)])) > 0;
 }
 
 OffsetKm OrbitOffsetKm(const ObservationState& s, int view, int k, double theta) {
@@ -190,6 +201,10 @@ double OrbitTurn(const ObservationState& s, int view, int k) {
 }
 
 OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k) {
+  if (s.moonModel == MoonModel::kPrecise) {
+    const std::size_t i = Ix(k);
+    return {s.moonAlongRingsKm[i], view == 2 ? s.moonTowardEarthKm[i] : s.moonTowardPoleKm[i]};
+  }
   const OffsetKm o = OrbitOffsetKm(s, view, k, D(s.satelliteAngle[Ix(k)]));
   if (view != 1 || k != 8) return o;
   const double rho = OrbitTurn(s, view, k);

@@ -32,8 +32,14 @@ OffsetKm OrbitOffsetKm(const ObservationState& s, int view, int k, double theta)
 // view, rad; 0 for every other moon and for the polar view.
 double OrbitTurn(const ObservationState& s, int view, int k);
 
-// The offset of moon k where it stands now (OrbitOffsetKm at its
-// satelliteAngle, turned). view 1 = Earth view, 2 = polar view; k = 1..8.
+// The offset of moon k where it stands now. view 1 = Earth view, 2 = polar
+// view; k = 1..8. The classic model: OrbitOffsetKm at its satelliteAngle,
+// turned. The precise model: its precise offsets (along the rings' line; in
+// the Earth view toward Saturn's projected north pole, in the polar view
+// toward the Earth in Saturn's equatorial plane).
 OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k);
+
+// True when moon k (1..8) is nearer the Earth than Saturn's centre.
+bool MoonInFront(const ObservationState& s, int k);
 
 }  // namespace ringeye

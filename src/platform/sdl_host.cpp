@@ -55,7 +55,7 @@ int RefreshRate(SDL_Window* window) {
 
 }  // namespace
 
-SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {
+SdlHost::SdlHost(const std::string& title) : impl_(std::make_unique<Impl>()) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(Fail("cannot open a window"));
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "offscreen" || driver == "dummy") {
@@ -70,7 +70,7 @@ SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {
       ++scale;
   }
   impl_->window =
-      SDL_CreateWindow("Ringeye", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        Screen::kWidth * scale, Screen::kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!impl_->window) throw std::runtime_error(Fail("cannot open a window"));
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);

@@ -19,7 +19,7 @@ class SdlHost : public Host {
  public:
   // Opens the window; throws std::runtime_error with a one-line reason when
   // no real display is available.
-  SdlHost();
+  explicit SdlHost(const std::string& title = "Ringeye");
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;

@@ -110,10 +110,11 @@ void RunMainLoop(ObservationState& s, Facility& io) {
   }
 }
 
-int RunProgram(ObservationState& s, Facility& io) {
+int RunProgram(ObservationState& s, Facility& io, MoonModel model) {
   try {
     try {
       InitialiseState(s);
+      s.moonModel = model;
       ShowTitleAndConfigure(s, io);
       RunMainLoop(s, io);
     } catch (const QuitRequest&) {

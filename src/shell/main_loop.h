@@ -12,7 +12,8 @@ namespace ringeye {
 
 // The whole program: InitialiseState, the title screen, the main loop. Returns
 // the exit status: 0 after the exit screen (key x or a closed window), 1
-// after a fatal facility error (its message on standard error).
-int RunProgram(ObservationState& s, Facility& io);
+// after a fatal facility error (its message on standard error). The moons
+// follow the given model.
+int RunProgram(ObservationState& s, Facility& io, MoonModel model = MoonModel::kClassic);
 
 }  // namespace ringeye

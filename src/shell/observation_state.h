@@ -31,6 +31,30 @@ struct SignedLabels {
   const std::string& operator[](int sign) const { return slot[static_cast<std::size_t>(sign + 1)]; }
 };
 
+// Which model places the moons and Saturn: the classic mean circular orbits
+// (the default) or the precise model (TASS 1.7 moons, VSOP87 planets).
+enum class MoonModel { kClassic, kPrecise };
+
+// "classic" or "precise", as the programs' --moons option takes it.
+inline const char* MoonModelName(MoonModel m) {
+  return m == MoonModel::kPrecise ? "precise" : "classic";
+}
+inline bool ParseMoonModel(const std::string& text, MoonModel& m) {
+  if (text != "classic" && text != "precise") return false;
+  m = text == "precise" ? MoonModel::kPrecise : MoonModel::kClassic;
+  return true;
+}
+
+// Heliocentric positions of one planet at evenly spaced instants (nodes),
+// kept so that the planetary theory is called once a node; positions
+// between nodes are interpolated. Slot = node number modulo kSlots.
+struct PlanetNodes {
+  static constexpr std::size_t kSlots = 8;
+  std::array<long long, kSlots> node{};                  // node number, JD(TT) / spacing
+  std::array<bool, kSlots> filled{};                     // true once the slot holds a node
+  std::array<std::array<double, 3>, kSlots> position{};  // AU, J2000 equator, from the Sun
+};
+
 struct ObservationState {
   // ---- Constants (set once by InitialiseState) ----
   float pi = 0;                         // the circle constant, 3.1415927
@@ -152,6 +176,27 @@ struct ObservationState {
 
   // ---- Data table ----
   float saturnAngularDiameter = 0;  // Saturn's apparent equatorial diameter, arcseconds
+
+  // ---- Precise model (written by ComputeSkyGeometry when moonModel is kPrecise;
+  // it then also overwrites Saturn's geometry above: right ascension,
+  // declination, distances, heliocentric longitudes, phase angle, ring tilt,
+  // light time and the moons' satelliteAngle) ----
+  MoonModel moonModel = MoonModel::kClassic;  // chosen at start, kept by InitialiseState's caller
+  double terrestrialJd = 0;                   // Julian date in TT, days
+  double lightTimeDays = 0;                   // light time from Saturn's centre, days
+  double saturnPolePositionAngle = 0;  // position angle of Saturn's north pole, rad, east of north
+  MoonColumn<double> moonEastKm{};     // [1..8] sky offset toward increasing RA (J2000), km
+  MoonColumn<double> moonNorthKm{};    // [1..8] sky offset toward the celestial pole (J2000), km
+  MoonColumn<double> moonAlongRingsKm{};  // [1..8] sky offset along the rings' line, km: the
+                                          // east offset turned by the pole's position angle
+  MoonColumn<double> moonTowardPoleKm{};  // [1..8] sky offset toward Saturn's projected north
+                                          // pole, km
+  MoonColumn<double> moonDepthKm{};       // [1..8] distance beyond Saturn's centre along the
+                                          // line of sight, km; < 0: nearer the Earth
+  MoonColumn<double> moonTowardEarthKm{};  // [1..8] offset in Saturn's equatorial plane toward
+                                           // the Earth's direction, km
+  PlanetNodes earthNodes;                  // the Earth, nodes every kEarthNodeDays
+  PlanetNodes saturnNodes;                 // Saturn, nodes every kSaturnNodeDays
 };
 
 // Fills the constants, the moon table, the pole labels and the start settings.

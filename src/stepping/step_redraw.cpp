@@ -15,22 +15,6 @@ namespace ringeye {
 
 namespace {
 
-// The Earth view's inside, within its margin, and the globe's outline.
-struct EarthArea {
-  const ObservationState& s;
-  double globe;  // globe radius, pixels
-
-  bool Inside(double x, double y) const {
-    return x > kViewMargin && x < D(s.screenMaxX) - kViewMargin && y > kViewMargin &&
-           y < EarthViewLowest(s);
-  }
-  // Distance from the globe's centre with the globe's flattening undone, pixels.
-  double GlobeDistance(double x, double y) const {
-    const double dx = x - D(s.viewCentreX), dy = (y - D(s.viewCentreY)) / kGlobeAspect;
-    return std::sqrt(dx * dx + dy * dy);
-  }
-};
-
 // Erases and draws one Earth-view mark after its new position is stored: the
 // old mark is painted in the colour under it (the globe or the sky), the new
 // one is drawn unless the globe hides it.
@@ -43,7 +27,7 @@ void MoveEarthMark(ObservationState& s, Facility& io, const EarthArea& area, std
     if (newX != oldX || newY != oldY) io.DrawCircle(oldX, oldY, s.moonDotRadius[k], s.eraseColour);
   }
   if (area.Inside(newX, newY) &&
-      (area.GlobeDistance(newX, newY) > area.globe || std::cos(D(s.satelliteAngle[k])) > 0)) {
+      (area.GlobeDistance(newX, newY) > area.globe || MoonInFront(s, static_cast<int>(k)))) {
     io.DrawCircle(newX, newY, s.moonDotRadius[k], s.moonColour[k]);
   }
 }

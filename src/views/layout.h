@@ -3,6 +3,8 @@
 // All in pixels of the graphics screen, from the record's screenMaxX/Y.
 #pragma once
 
+#include <cmath>
+
 #include "platform/facility.h"
 #include "shell/observation_state.h"
 
@@ -19,6 +21,22 @@ inline constexpr double kViewMargin = 10;
 inline double EarthViewLowest(const ObservationState& s) {
   return static_cast<double>(s.screenMaxY) / 2 - kViewMargin;
 }
+
+// The Earth view's inside, within its margin, and the globe's outline.
+struct EarthArea {
+  const ObservationState& s;
+  double globe;  // globe radius, pixels
+
+  bool Inside(double x, double y) const {
+    return x > kViewMargin && x < D(s.screenMaxX) - kViewMargin && y > kViewMargin &&
+           y < EarthViewLowest(s);
+  }
+  // Distance from the globe's centre with the globe's flattening undone, pixels.
+  double GlobeDistance(double x, double y) const {
+    const double dx = x - D(s.viewCentreX), dy = (y - D(s.viewCentreY)) / kGlobeAspect;
+    return std::sqrt(dx * dx + dy * dy);
+  }
+};
 
 // The screen's width is split in sixteenths below the Earth view: the info
 // panel, then the polar view from 5/16 to 11/16, then the command panel.

@@ -39,7 +39,18 @@ ScreenPoint OrbitScreenPoint(const ObservationState& s, int view, int k, double 
 }
 
 ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRounding rounding) {
-  return OrbitScreenPoint(s, view, k, D(s.satelliteAngle[Ix(k)]), rounding);
+  if (s.moonModel == MoonModel::kClassic) {
+    return OrbitScreenPoint(s, view, k, D(s.satelliteAngle[Ix(k)]), rounding);
+  }
+  // The precise offsets, every moon alike: mirrored, the vertical offset floored.
+  const OffsetKm o = MoonOffsetKm(s, view, k);
+  const double sc = D(s.pixelsPerKm);                       // pixels per km
+  const double left = -D(s.xSign) * o.u * sc;               // pixels to the left of the centre
+  const double down = view == 1 ? D(s.ySign) * o.w : o.w;  // km, down on the screen
+  const double y = std::floor(down * sc / D(s.pixelAspect)) + D(s.viewCentreY);
+  const double x = rounding == MarkRounding::kStep ? D(s.viewCentreX) - std::floor(left)
+                                                   : D(s.viewCentreX) - left;
+  return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace ringeye

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ephemeris/sky_geometry.h"
 #include "platform/palette.h"
 #include "views/info_panel.h"
 #include "views/layout.h"
@@ -49,6 +50,7 @@ void DrawIapetus(ObservationState& s, Facility& io) {
   const double x8 = D(p.x), y8 = D(p.y);
   const bool onScreen = !(x8 > D(s.screenMaxX) || x8 < 0 || y8 > lowest || y8 < 0);
   if (!onScreen) return;
+  const bool precise = s.moonModel == MoonModel::kPrecise;
   if (s.showOrbits != 0) {
     // Straight pieces every 2 degrees, kept above the view's lowest row.
     ScreenPoint from = OrbitScreenPoint(s, 1, k, 0, MarkRounding::kWholeScreen);
@@ -61,7 +63,20 @@ void DrawIapetus(ObservationState& s, Facility& io) {
       from = to;
     }
   }
-  io.DrawCircle(x8, y8, s.moonDotRadius[k], s.moonColour[k]);
+  if (!precise) io.DrawCircle(x8, y8, s.moonDotRadius[k], s.moonColour[k]);
+}
+
+// The precise model's marks over the finished picture: a moon behind the
+// globe's outline is hidden.
+void DrawPreciseMarks(const ObservationState& s, Facility& io) {
+  const EarthArea area{s, D(s.saturnRadiusKm) * D(s.pixelsPerKm)};
+  for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
+    const double x = D(s.moonScreenX[1][k]), y = D(s.moonScreenY[1][k]);
+    const bool hidden = area.GlobeDistance(x, y) < area.globe && !MoonInFront(s, static_cast<int>(k));
+    if (y < EarthViewLowest(s) && !hidden) {
+      io.DrawCircle(x, y, s.moonDotRadius[k], s.moonColour[k]);
+    }
+  }
 }
 
 }  // namespace
@@ -119,6 +134,9 @@ void DrawEarthView(ObservationState& s, Facility& io) {
   const double B = D(s.ringTiltFromEarth);  // tilt of the rings toward the Earth, rad
   const double ys = D(s.ySign);             // vertical mirror, +1 or -1
   const double pi = D(s.pi);
+  // The classic marks go under the globe's far half; the precise ones are
+  // drawn last, hidden by their depth.
+  const bool precise = s.moonModel == MoonModel::kPrecise;
 
   // The rings' aspect, and the far half of the picture: the upper half when
   // the rings' near side lies below the centre.
@@ -148,7 +166,9 @@ void DrawEarthView(ObservationState& s, Facility& io) {
     const ScreenPoint p = MoonScreenPoint(s, 1, static_cast<int>(k), MarkRounding::kWholeScreen);
     s.moonScreenX[1][k] = p.x;
     s.moonScreenY[1][k] = p.y;
-    if (D(p.y) < EarthViewLowest(s)) io.DrawCircle(p.x, p.y, s.moonDotRadius[k], s.moonColour[k]);
+    if (!precise && D(p.y) < EarthViewLowest(s)) {
+      io.DrawCircle(p.x, p.y, s.moonDotRadius[k], s.moonColour[k]);
+    }
   }
   DrawIapetus(s, io);
 
@@ -161,6 +181,7 @@ void DrawEarthView(ObservationState& s, Facility& io) {
   io.FloodFill(cx, seedY, colour::kLightGrey, colour::kBlack);
   io.DrawCircle(cx, cy, rim, colour::kDarkGrey, HalfEllipse(start, end, globeAspect));
   io.DrawLine(Px(cx - R * sc - 1), cy, Px(cx + R * sc + 1), cy, colour::kLightGrey);
+  if (precise) DrawPreciseMarks(s, io);
 }
 
 void DrawDirectionLabels(const ObservationState& s, Facility& io) {

@@ -1,0 +1,68 @@
+// The Earth and Saturn from libnova's VSOP87, kept at nodes and interpolated.
+#include "ephemeris/planets.h"
+
+#include <libnova/earth.h>
+#include <libnova/saturn.h>
+
+#include <cmath>
+
+namespace ringeye {
+
+namespace {
+
+constexpr double kRadPerDeg = 0.017453292519943295769;
+
+double Spacing(Planet planet) {
+  return planet == Planet::kEarth ? kEarthNodeDays : kSaturnNodeDays;
+}
+
+const std::array<double, 3>& Node(Planet planet, long long node, PlanetNodes& nodes) {
+  const auto slot = static_cast<std::size_t>(
+      ((node % static_cast<long long>(PlanetNodes::kSlots)) + PlanetNodes::kSlots) %
+      PlanetNodes::kSlots);
+  if (!nodes.filled[slot] || nodes.node[slot] != node) {
+    nodes.position[slot] =
+        HeliocentricPositionDirect(planet, static_cast<double>(node) * Spacing(planet));
+    nodes.node[slot] = node;
+    nodes.filled[slot] = true;
+  }
+  return nodes.position[slot];
+}
+
+}  // namespace
+
+Vec3 HeliocentricPositionDirect(Planet planet, double jdTt) {
+  ln_helio_posn p{};  // degrees, degrees, AU; J2000 ecliptic
+  if (planet == Planet::kEarth) {
+    ln_get_earth_helio_coords(jdTt, &p);
+  } else {
+    ln_get_saturn_helio_coords(jdTt, &p);
+  }
+  const double L = p.L * kRadPerDeg, B = p.B * kRadPerDeg;
+  const Vec3 ecliptic = {p.R * std::cos(B) * std::cos(L), p.R * std::cos(B) * std::sin(L),
+                         p.R * std::sin(B)};
+  const auto& m = EclipticToEquator();
+  Vec3 out{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    out[i] = m[i][0] * ecliptic[0] + m[i][1] * ecliptic[1] + m[i][2] * ecliptic[2];
+  }
+  return out;
+}
+
+Vec3 HeliocentricPosition(Planet planet, double jdTt, PlanetNodes& nodes) {
+  const double h = Spacing(planet);
+  const double at = jdTt / h;  // node number, with fraction
+  const auto i = static_cast<long long>(std::floor(at));
+  const double f = at - static_cast<double>(i);  // 0..1 between nodes i and i + 1
+  // Cubic Lagrange weights of nodes i-1, i, i+1, i+2.
+  const double w[4] = {-f * (f - 1) * (f - 2) / 6, (f + 1) * (f - 1) * (f - 2) / 2,
+                       -(f + 1) * f * (f - 2) / 2, (f + 1) * f * (f - 1) / 6};
+  Vec3 out{};
+  for (int j = 0; j < 4; ++j) {
+    const auto& p = Node(planet, i - 1 + j, nodes);
+    for (std::size_t c = 0; c < 3; ++c) out[c] += w[j] * p[c];
+  }
+  return out;
+}
+
+}  // namespace ringeye

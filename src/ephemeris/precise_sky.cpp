@@ -1,0 +1,140 @@
+// Saturn, its pole and its moons for the precise model.
+#include "ephemeris/precise_sky.h"
+
+#include <cmath>
+
+#include "ephemeris/delta_t.h"
+#include "ephemeris/planets.h"
+
+namespace ringeye {
+
+namespace {
+
+constexpr double kJ2000 = 2451545.0;        // Julian date of J2000.0, TT
+constexpr double kDaysPerCentury = 36525;   // Julian century, days
+constexpr double kSecondsPerDay = 86400;
+constexpr double kRadPerDeg = 0.017453292519943295769;
+constexpr double kTwoPi = 6.283185307179586476925287;
+
+double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec3 Scaled(const Vec3& a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
+Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+Vec3 Unit(const Vec3& a) { return Scaled(a, 1 / std::sqrt(Dot(a, a))); }
+
+// The component of v across the unit vector axis, made a unit vector.
+Vec3 Across(const Vec3& v, const Vec3& axis) { return Unit(Minus(v, Scaled(axis, Dot(v, axis)))); }
+
+// Longitude in [0, 2pi), latitude and distance of an equatorial vector in the
+// J2000 ecliptic.
+struct Spherical {
+  double longitude, latitude, radius;
+};
+Spherical EclipticOf(const Vec3& equatorial) {
+  const auto& m = EclipticToEquator();  // its transpose turns back
+  const Vec3 e = {m[0][0] * equatorial[0] + m[1][0] * equatorial[1] + m[2][0] * equatorial[2],
+                  m[0][1] * equatorial[0] + m[1][1] * equatorial[1] + m[2][1] * equatorial[2],
+                  m[0][2] * equatorial[0] + m[1][2] * equatorial[1] + m[2][2] * equatorial[2]};
+  double longitude = std::atan2(e[1], e[0]);
+  if (longitude < 0) longitude += kTwoPi;
+  const double r = std::sqrt(Dot(e, e));
+  return {longitude, std::asin(e[2] / r), r};
+}
+
+}  // namespace
+
+Vec3 SaturnPole(double jdTt) {
+  const double T = (jdTt - kJ2000) / kDaysPerCentury;  // Julian centuries from J2000
+  const double ra = (40.589 - 0.036 * T) * kRadPerDeg, dec = (83.537 - 0.004 * T) * kRadPerDeg;
+  return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}
+
+SkyOffset ProjectOnSky(const Vec3& toSaturn, const Vec3& m, double radiusKm) {
+  const Vec3 u = Unit(toSaturn);  // from the Earth toward Saturn
+  const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
+  const Vec3 east = {-std::sin(ra), std::cos(ra), 0};
+  const Vec3 north = {-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra), std::cos(dec)};
+  const double scale = kAuKm / radiusKm;  // radii per AU
+  return {Dot(m, east) * scale, Dot(m, north) * scale, Dot(m, u) * scale};
+}
+
+void ComputePreciseSky(ObservationState& s) {
+  s.terrestrialJd = s.julianDate + DeltaTSeconds(s.julianDate) / kSecondsPerDay;
+  const double jd = s.terrestrialJd;
+
+  // Saturn as the light that reaches the Earth now left it.
+  const Vec3 earth = HeliocentricPosition(Planet::kEarth, jd, s.earthNodes);  // AU, from the Sun
+  double tau = 0;                                                              // light time, days
+  Vec3 saturn{}, toSaturn{};  // Saturn from the Sun, Saturn from the Earth, AU
+  for (int i = 0; i < 3; ++i) {
+    saturn = HeliocentricPosition(Planet::kSaturn, jd - tau, s.saturnNodes);
+    toSaturn = Minus(saturn, earth);
+    tau = std::sqrt(Dot(toSaturn, toSaturn)) / kLightAuPerDay;
+  }
+  s.lightTimeDays = tau;
+  const double distance = std::sqrt(Dot(toSaturn, toSaturn));  // AU
+  const Vec3 u = Scaled(toSaturn, 1 / distance);                // unit, Earth to Saturn
+
+  // Saturn's place and the rings' tilt; the axes the views use: along the
+  // rings' line (east at the pole's position angle 0), toward the projected
+  // pole, and in the equatorial plane toward the Earth.
+  const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
+  const Vec3 east = {-std::sin(ra), std::cos(ra), 0};
+  const Vec3 north = {-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra), std::cos(dec)};
+  const Vec3 pole = SaturnPole(jd - tau);
+  const Vec3 towardPole = Across(pole, u);
+  const Vec3 alongRings = Cross(towardPole, u);
+  const Vec3 towardEarth = Across(Scaled(u, -1), pole);
+  s.saturnPolePositionAngle = std::atan2(Dot(pole, east), Dot(pole, north));
+
+  // The moons where they stood when their light left them: TASS at the
+  // light time of Saturn's centre, each moon moved back along its path for
+  // its own extra distance.
+  const auto moons = TassMoonsAt(jd - tau, TassFrame::kEquator);
+  for (int k = 1; k <= 8; ++k) {
+    const MoonVectors& mv = moons[static_cast<std::size_t>(TassIndex(k))];
+    const double extra = Dot(mv.position, u) / kLightAuPerDay;  // days, the moon's extra light time
+    const Vec3 m = Minus(mv.position, Scaled(mv.velocity, extra));  // AU, from Saturn's centre
+    const auto i = static_cast<std::size_t>(k);
+    s.moonEastKm[i] = Dot(m, east) * kAuKm;
+    s.moonNorthKm[i] = Dot(m, north) * kAuKm;
+    s.moonAlongRingsKm[i] = Dot(m, alongRings) * kAuKm;
+    s.moonTowardPoleKm[i] = Dot(m, towardPole) * kAuKm;
+    s.moonDepthKm[i] = Dot(m, u) * kAuKm;
+    s.moonTowardEarthKm[i] = Dot(m, towardEarth) * kAuKm;
+    // The angle in the equatorial plane from inferior conjunction, as the
+    // classic orbits count it.
+    double angle = std::atan2(-s.moonAlongRingsKm[i], s.moonTowardEarthKm[i]);
+    if (angle < 0) angle += kTwoPi;
+    float stored = Single(angle);
+    if (stored >= Single(kTwoPi)) stored = 0;
+    s.satelliteAngle[i] = stored;
+  }
+
+  // Saturn's geometry in the record's fields.
+  const Spherical earthEcl = EclipticOf(earth), saturnEcl = EclipticOf(saturn);
+  s.earthHelioLongitude = Single(earthEcl.longitude);
+  s.saturnHelioLongitude = Single(saturnEcl.longitude);
+  s.saturnHelioLatitude = Single(saturnEcl.latitude);
+  s.earthSunDistance = Single(earthEcl.radius);
+  s.saturnSunDistance = Single(saturnEcl.radius);
+  s.earthSaturnDistance = Single(distance);
+  s.phaseAngle = Single(std::asin(std::sin(earthEcl.longitude - saturnEcl.longitude) *
+                                  earthEcl.radius / distance));
+  s.retardedDays = Single(D(s.daysSinceEpoch) - tau);
+  double raStored = ra < 0 ? ra + kTwoPi : ra;
+  if (Single(raStored) >= Single(kTwoPi)) raStored = 0;
+  s.saturnRightAscension = Single(raStored);
+  s.saturnDeclination = Single(dec);
+  s.saturnCoDeclination = Single(kTwoPi / 4 - dec);
+  const double poleDec = std::asin(pole[2]);
+  double poleRa = std::atan2(pole[1], pole[0]);
+  if (poleRa < 0) poleRa += kTwoPi;
+  s.ringPoleCoDeclination = Single(kTwoPi / 4 - poleDec);
+  s.ringPoleRightAscension = Single(poleRa);
+  s.ringTiltFromEarth = Single(std::asin(Dot(pole, u)));
+}
+
+}  // namespace ringeye
