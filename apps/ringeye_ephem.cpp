@@ -129,7 +129,13 @@ void PrintLine(const ObservationState& s) {
   }
   out += ",\"moons\":\"" + std::string(ringeye::MoonModelName(s.moonModel)) + "\"";
   out += ",\"moonEastRadii\":[" + east + "],\"moonNorthRadii\":[" + north + "]";
-  out += ",\"moonInFront\":[" + front + "]}";
+  out += ",\"moonInFront\":[" + front + "]";
+  if (s.moonModel == ringeye::MoonModel::kPrecise) {
+    out += ",\"terrestrialJd\":" + Double(s.terrestrialJd) +
+           ",\"lightTimeDays\":" + Double(s.lightTimeDays) +
+           ",\"saturnPolePositionAngle\":" + Double(s.saturnPolePositionAngle);
+  }
+  out += "}";
   std::cout << out << '\n';
 }
 

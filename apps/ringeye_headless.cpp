@@ -19,7 +19,8 @@ namespace {
 
 int Usage(const std::string& problem) {
   std::cerr << "ringeye-headless: " << problem << "\n"
-            << "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons classic|precise] "
+            << "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
+               "classic|precise] "
                "[keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n";
   return 2;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds Ringeye and starts it in a window, in the current directory, where its
 # configuration file RINGEYE.CFG lives (a starter one is made when missing).
+# Options go to the program: scripts/run.sh --moons precise
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/ensure-packages.sh" cmake make g++ pkg-config libsdl2-dev libpng-dev
+"$here/scripts/ensure-packages.sh" cmake make g++ pkg-config python3 libsdl2-dev libpng-dev \
+  libnova-dev libgtest-dev libbenchmark-dev
 (cd "$here" && cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" --target ringeye >/dev/null)
 if [ ! -e RINGEYE.CFG ]; then
   # The whole hours to add to local time to get Universal Time.
@@ -14,4 +16,4 @@ if [ ! -e RINGEYE.CFG ]; then
   printf 'My observatory\r\n%s\r\n' "$offset" > RINGEYE.CFG
   echo "Made RINGEYE.CFG with the offset $offset hours."
 fi
-exec "$here/build/release/apps/ringeye"
+exec "$here/build/release/apps/ringeye" "$@"

@@ -4,7 +4,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
-scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev \
+scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libnova-dev libgtest-dev \
   libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 clang-format || exit 1
 
 # Formatting first: a source that clang-format would change fails the run.

@@ -10,8 +10,8 @@ namespace ringeye {
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;        // Julian date of J2000.0, TT
-constexpr double kDaysPerCentury = 36525;   // Julian century, days
+constexpr double kJ2000 = 2451545.0;       // Julian date of J2000.0, TT
+constexpr double kDaysPerCentury = 36525;  // Julian century, days
 constexpr double kSecondsPerDay = 86400;
 constexpr double kRadPerDeg = 0.017453292519943295769;
 constexpr double kTwoPi = 6.283185307179586476925287;
@@ -66,7 +66,7 @@ void ComputePreciseSky(ObservationState& s) {
 
   // Saturn as the light that reaches the Earth now left it.
   const Vec3 earth = HeliocentricPosition(Planet::kEarth, jd, s.earthNodes);  // AU, from the Sun
-  double tau = 0;                                                              // light time, days
+  double tau = 0;                                                             // light time, days
   Vec3 saturn{}, toSaturn{};  // Saturn from the Sun, Saturn from the Earth, AU
   for (int i = 0; i < 3; ++i) {
     saturn = HeliocentricPosition(Planet::kSaturn, jd - tau, s.saturnNodes);
@@ -75,7 +75,7 @@ void ComputePreciseSky(ObservationState& s) {
   }
   s.lightTimeDays = tau;
   const double distance = std::sqrt(Dot(toSaturn, toSaturn));  // AU
-  const Vec3 u = Scaled(toSaturn, 1 / distance);                // unit, Earth to Saturn
+  const Vec3 u = Scaled(toSaturn, 1 / distance);               // unit, Earth to Saturn
 
   // Saturn's place and the rings' tilt; the axes the views use: along the
   // rings' line (east at the pole's position angle 0), toward the projected
@@ -121,8 +121,8 @@ void ComputePreciseSky(ObservationState& s) {
   s.earthSunDistance = Single(earthEcl.radius);
   s.saturnSunDistance = Single(saturnEcl.radius);
   s.earthSaturnDistance = Single(distance);
-  s.phaseAngle = Single(std::asin(std::sin(earthEcl.longitude - saturnEcl.longitude) *
-                                  earthEcl.radius / distance));
+  s.phaseAngle = Single(
+      std::asin(std::sin(earthEcl.longitude - saturnEcl.longitude) * earthEcl.radius / distance));
   s.retardedDays = Single(D(s.daysSinceEpoch) - tau);
   double raStored = ra < 0 ? ra + kTwoPi : ra;
   if (Single(raStored) >= Single(kTwoPi)) raStored = 0;

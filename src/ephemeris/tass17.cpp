@@ -71,8 +71,8 @@ std::array<TassElements, 8> ElementsFromSums(double t, const std::array<Sums, 8>
     const Sums& s = sums[i];
     double lambda = std::fmod(c.cLambda + c.N * t + s.longitude, kTwoPi);
     if (lambda < 0) lambda += kTwoPi;
-    out[i] = {c.N * (1 + c.cN + s.meanMotion), lambda, c.cK + s.k, c.cH + s.h, c.cQ + s.q,
-              c.cP + s.p};
+    out[i] = {
+        c.N * (1 + c.cN + s.meanMotion), lambda, c.cK + s.k, c.cH + s.h, c.cQ + s.q, c.cP + s.p};
   }
   return out;
 }
@@ -100,8 +100,8 @@ MoonVectors FromElements(const TassElements& e, double mu) {
   // Tilted by the inclination vector into the TASS frame.
   const double chi = std::sqrt(1 - e.p * e.p - e.q * e.q);  // cos(I/2)
   auto tilt = [&](double u, double v) -> Vec3 {
-    return {(1 - 2 * e.p * e.p) * u + 2 * e.p * e.q * v, 2 * e.p * e.q * u + (1 - 2 * e.q * e.q) * v,
-            2 * chi * (e.q * v - e.p * u)};
+    return {(1 - 2 * e.p * e.p) * u + 2 * e.p * e.q * v,
+            2 * e.p * e.q * u + (1 - 2 * e.q * e.q) * v, 2 * chi * (e.q * v - e.p * u)};
   };
   return {tilt(X, Y), tilt(Xdot, Ydot)};
 }

@@ -187,12 +187,12 @@ struct ObservationState {
   double saturnPolePositionAngle = 0;  // position angle of Saturn's north pole, rad, east of north
   MoonColumn<double> moonEastKm{};     // [1..8] sky offset toward increasing RA (J2000), km
   MoonColumn<double> moonNorthKm{};    // [1..8] sky offset toward the celestial pole (J2000), km
-  MoonColumn<double> moonAlongRingsKm{};  // [1..8] sky offset along the rings' line, km: the
-                                          // east offset turned by the pole's position angle
-  MoonColumn<double> moonTowardPoleKm{};  // [1..8] sky offset toward Saturn's projected north
-                                          // pole, km
-  MoonColumn<double> moonDepthKm{};       // [1..8] distance beyond Saturn's centre along the
-                                          // line of sight, km; < 0: nearer the Earth
+  MoonColumn<double> moonAlongRingsKm{};   // [1..8] sky offset along the rings' line, km: the
+                                           // east offset turned by the pole's position angle
+  MoonColumn<double> moonTowardPoleKm{};   // [1..8] sky offset toward Saturn's projected north
+                                           // pole, km
+  MoonColumn<double> moonDepthKm{};        // [1..8] distance beyond Saturn's centre along the
+                                           // line of sight, km; < 0: nearer the Earth
   MoonColumn<double> moonTowardEarthKm{};  // [1..8] offset in Saturn's equatorial plane toward
                                            // the Earth's direction, km
   PlanetNodes earthNodes;                  // the Earth, nodes every kEarthNodeDays

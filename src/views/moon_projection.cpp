@@ -44,8 +44,8 @@ ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRoun
   }
   // The precise offsets, every moon alike: mirrored, the vertical offset floored.
   const OffsetKm o = MoonOffsetKm(s, view, k);
-  const double sc = D(s.pixelsPerKm);                       // pixels per km
-  const double left = -D(s.xSign) * o.u * sc;               // pixels to the left of the centre
+  const double sc = D(s.pixelsPerKm);                      // pixels per km
+  const double left = -D(s.xSign) * o.u * sc;              // pixels to the left of the centre
   const double down = view == 1 ? D(s.ySign) * o.w : o.w;  // km, down on the screen
   const double y = std::floor(down * sc / D(s.pixelAspect)) + D(s.viewCentreY);
   const double x = rounding == MarkRounding::kStep ? D(s.viewCentreX) - std::floor(left)

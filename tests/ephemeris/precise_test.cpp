@@ -40,7 +40,7 @@ std::vector<std::vector<std::string>> CheckRows(const std::string& name) {
 }
 
 int TassIndexOf(const std::string& name) {
-  const char* names[] = {"Mimas", "Enceladus", "Tethys", "Dione",
+  const char* names[] = {"Mimas", "Enceladus", "Tethys",  "Dione",
                          "Rhea",  "Titan",     "Iapetus", "Hyperion"};
   for (int i = 0; i < 8; ++i) {
     if (name == names[i]) return i;
@@ -78,7 +78,7 @@ TEST(Tass17, ReproducesTheCheckValues) {
 // the data's radius of 60 268 km.
 TEST(Tass17, ReproducesTheWorkedOffsets) {
   const Vec3 toSaturn = {9.6816522948, -0.4994150258, -0.6338304551};  // AU, from the file
-  const double tau = 0.0561104454;                                       // days, from the file
+  const double tau = 0.0561104454;                                     // days, from the file
   const auto rows = CheckRows("check_offsets.csv");
   ASSERT_EQ(rows.size(), 8u);
   for (const auto& r : rows) {

@@ -65,7 +65,7 @@ int HeadlessRun::Go() {
   fs::current_path(dir_);
   int status = 0;
   try {
-    status = RunProgram(state_, io);
+    status = RunProgram(state_, io, model_);
     ended_ = true;
     host.FinishScript();
   } catch (const ScriptFinished&) {

@@ -24,6 +24,10 @@ class HeadlessRun {
   HeadlessRun& Keys(const std::string& escaped);
   HeadlessRun& Wait(int seconds);
   HeadlessRun& Polls(int n);
+  HeadlessRun& Moons(MoonModel model) {  // the model the program runs with
+    model_ = model;
+    return *this;
+  }
   // Runs f when the program next waits for a key with the queue empty.
   HeadlessRun& Look(std::function<void(const Screen&, const ObservationState&)> f);
 
@@ -48,6 +52,7 @@ class HeadlessRun {
   ObservationState state_;
   std::string out_, err_;
   bool ended_ = false;
+  MoonModel model_ = MoonModel::kClassic;
 };
 
 // The decoded text of a row, blanks at the end trimmed.

@@ -97,3 +97,21 @@ grep -q "The Earth will pass through Saturn's ring plane on the following days:"
   echo "FAIL: no notice on standard output"; cat "$work/stdout"; exit 1; }
 cmp -s "$work/app/RINGEYE.CFG" "$work/ref/RINGEYE.CFG" || { echo "FAIL: configuration changed"; exit 1; }
 echo "ok: exit"
+
+# The precise model: its own title, and the same picture as the headless runner's.
+(cd "$work/app" && FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
+  --moons precise >"$work/stdout" 2>"$work/stderr") &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'precise moons$' | head -1 || true)
+[ -n "$window" ] || { echo "FAIL: no window for the precise moons"; cat "$work/stderr"; exit 1; }
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Ringeye — precise moons" ] || { echo "FAIL: the window's title is $title"; exit 1; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+xdotool key --clearmodifiers Return
+same precise --moons precise keys '\r'
+xdotool type --delay 50 x
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid" || { echo "FAIL: the precise window did not end well"; exit 1; }
+app_pid=""
+echo "ok: precise moons"
