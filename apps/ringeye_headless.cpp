@@ -13,7 +13,9 @@
 
 #include "platform/facility.h"
 #include "platform/headless_host.h"
+#include "platform/png_file.h"
 #include "shell/main_loop.h"
+#include "views/saturn_icon.h"
 
 namespace {
 
@@ -99,10 +101,33 @@ std::string EnterDirectory(Request& request) {
   return "";
 }
 
+// ringeye-headless --icon SIZE FILE: Saturn as the program's icon, a PNG
+// SIZE pixels square with a transparent background.
+int WriteIcon(const std::vector<std::string>& args) {
+  if (args.size() != 3 || !WholeNumber(args[1])) return Usage("usage: --icon SIZE FILE.png");
+  const int size = std::atoi(args[1].c_str());
+  if (size < ringeye::kSmallestIcon || size > ringeye::kLargestIcon) {
+    return Usage("--icon: the size must be from 16 to 256 pixels: " + args[1]);
+  }
+  ringeye::Screen screen;
+  ringeye::HeadlessHost host(screen, ringeye::ClockReading{}, {});
+  ringeye::Facility io(screen, host);
+  ringeye::ObservationState state;
+  ringeye::DrawSaturnIcon(state, io, size);
+  try {
+    ringeye::WritePngSquare(screen, size, args[2]);
+  } catch (const std::exception& e) {
+    std::cerr << "ringeye-headless: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace ringeye;
+  if (argc > 1 && std::string(argv[1]) == "--icon") return WriteIcon({argv + 1, argv + argc});
   Request request;
   std::string problem = ParseArguments({argv + 1, argv + argc}, request);
   if (problem.empty()) problem = EnterDirectory(request);

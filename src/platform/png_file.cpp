@@ -18,9 +18,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-}  // namespace
-
-void WritePng(const Screen& screen, const std::string& path) {
+// The screen's top-left width x height pixels; black made transparent when asked.
+void WriteIndexed(const Screen& screen, int width, int height, bool clearBlack,
+                  const std::string& path) {
   const std::string temp = path + ".new";
   File file(std::fopen(temp.c_str(), "wb"));
   if (!file) throw std::runtime_error(path + ": cannot write the picture");
@@ -33,17 +33,22 @@ void WritePng(const Screen& screen, const std::string& path) {
     throw std::runtime_error(path + ": cannot write the picture");
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, Screen::kWidth, Screen::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (std::size_t i = 0; i < 16; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
   png_set_PLTE(png, info, palette, 16);
+  png_byte opaque[16];
+  for (auto& a : opaque) a = 255;
+  opaque[0] = 0;  // black, index 0
+  if (clearBlack) png_set_tRNS(png, info, opaque, 1, nullptr);
   png_write_info(png, info);
   png_set_packing(png);
   const auto& pixels = screen.Pixels();
-  std::vector<png_byte> row(Screen::kWidth);
-  for (int y = 0; y < Screen::kHeight; ++y) {
-    for (int x = 0; x < Screen::kWidth; ++x) {
+  std::vector<png_byte> row(static_cast<std::size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       row[static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>(y * Screen::kWidth + x)];
     }
     png_write_row(png, row.data());
@@ -56,6 +61,17 @@ void WritePng(const Screen& screen, const std::string& path) {
     std::remove(temp.c_str());
     throw std::runtime_error(path + ": cannot write the picture");
   }
+}
+
+}  // namespace
+
+void WritePng(const Screen& screen, const std::string& path) {
+  WriteIndexed(screen, Screen::kWidth, Screen::kHeight, false, path);
+}
+
+void WritePngSquare(const Screen& screen, int size, const std::string& path) {
+  if (size < 1 || size > Screen::kHeight) throw std::runtime_error(path + ": no such square");
+  WriteIndexed(screen, size, size, true, path);
 }
 
 IndexedImage ReadPng(const std::string& path) {

@@ -13,6 +13,10 @@ namespace ringeye {
 // whole. Throws std::runtime_error naming the file on failure.
 void WritePng(const Screen& screen, const std::string& path);
 
+// Writes the screen's top-left square of size pixels (1..480) with black
+// transparent, as an icon.
+void WritePngSquare(const Screen& screen, int size, const std::string& path);
+
 // Reads an indexed PNG: width, height and one palette index per pixel.
 struct IndexedImage {
   int width = 0;

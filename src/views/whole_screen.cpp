@@ -128,41 +128,67 @@ void DrawPolarView(ObservationState& s, Facility& io) {
   }
 }
 
-void DrawEarthView(ObservationState& s, Facility& io) {
+RingsPicture DrawRingsAndGlobe(const ObservationState& s, Facility& io) {
   const double sc = D(s.pixelsPerKm);  // pixels per km
   const double cx = D(s.viewCentreX), cy = D(s.viewCentreY);
   const double R = D(s.saturnRadiusKm);     // Saturn's equatorial radius, km
   const double B = D(s.ringTiltFromEarth);  // tilt of the rings toward the Earth, rad
   const double ys = D(s.ySign);             // vertical mirror, +1 or -1
   const double pi = D(s.pi);
-  // The classic marks go under the globe's far half; the precise ones are
-  // drawn last, hidden by their depth.
-  const bool precise = s.moonModel == MoonModel::kPrecise;
 
   // The rings' aspect, and the far half of the picture: the upper half when
   // the rings' near side lies below the centre.
-  float a = static_cast<float>(std::sin(ys * B) / D(s.pixelAspect));
-  double start = 0, end = pi;
-  if (a < 0) {
-    start = pi;
-    end = 0;
-    a = -a;
+  RingsPicture pic;
+  pic.aspect = static_cast<float>(std::sin(ys * B) / D(s.pixelAspect));
+  pic.start = 0;
+  pic.end = pi;
+  if (pic.aspect < 0) {
+    pic.start = pi;
+    pic.end = 0;
+    pic.aspect = -pic.aspect;
   }
-  const double globeAspect = Px(kGlobeAspect / D(s.pixelAspect));
+  pic.globeAspect = Px(kGlobeAspect / D(s.pixelAspect));
+  const double a = D(pic.aspect);
 
-  io.DrawCircle(cx, cy, Px(R * sc), colour::kLightGrey, Aspect(globeAspect));
+  io.DrawCircle(cx, cy, Px(R * sc), colour::kLightGrey, Aspect(pic.globeAspect));
   io.FloodFill(cx, cy, colour::kLightGrey, colour::kLightGrey);
   io.DrawCircle(cx, cy, Px(D(s.ringRadiusKm[1]) * sc - 1), colour::kDarkGrey, Aspect(a));
   io.DrawCircle(cx, cy, Px(D(s.ringRadiusKm[2]) * sc + 1), colour::kDarkGrey, Aspect(a));
   io.DrawCircle(cx, cy, Px(D(s.ringRadiusKm[3]) * sc - 1), colour::kDarkGrey, Aspect(a));
   io.DrawCircle(cx, cy, Px(D(s.ringRadiusKm[4]) * sc + 1), colour::kDarkGrey, Aspect(a));
   FillRingBands(s, io, cx, cy);
+  return pic;
+}
 
+void DrawGlobeFront(const ObservationState& s, Facility& io, const RingsPicture& pic) {
+  const double sc = D(s.pixelsPerKm);  // pixels per km
+  const double cx = D(s.viewCentreX), cy = D(s.viewCentreY);
+  const double R = D(s.saturnRadiusKm);  // Saturn's equatorial radius, km
+  // The side of the centre where the far half lies: up when ys * B > 0.
+  const double farSide = Sgn(D(s.ySign) * D(s.ringTiltFromEarth));
+  const double rim = Px(R * sc + 1);
+  io.DrawCircle(cx, cy, rim, colour::kBlack, HalfEllipse(pic.start, pic.end, pic.globeAspect));
+  io.DrawLine(Px(cx - R * sc - 1), cy, Px(cx + R * sc + 1), cy, colour::kBlack);
+  const double seedY = Px(cy - R * sc * farSide / 2);
+  io.FloodFill(cx, seedY, colour::kBlue, colour::kBlack);
+  io.FloodFill(cx, seedY, colour::kLightGrey, colour::kBlack);
+  io.DrawCircle(cx, cy, rim, colour::kDarkGrey, HalfEllipse(pic.start, pic.end, pic.globeAspect));
+  io.DrawLine(Px(cx - R * sc - 1), cy, Px(cx + R * sc + 1), cy, colour::kLightGrey);
+}
+
+void DrawEarthView(ObservationState& s, Facility& io) {
+  const double sc = D(s.pixelsPerKm);  // pixels per km
+  const double cx = D(s.viewCentreX), cy = D(s.viewCentreY);
+  // The classic marks go under the globe's far half; the precise ones are
+  // drawn last, hidden by their depth.
+  const bool precise = s.moonModel == MoonModel::kPrecise;
+
+  const RingsPicture pic = DrawRingsAndGlobe(s, io);
   const std::size_t last = Ix(s.satelliteCount);
   for (std::size_t k = 1; k < last; ++k) {
     const double r = D(s.orbitRadiusKm[k]);
-    if (s.showOrbits == 1 && r * sc * D(a) < D(s.screenMaxY) / 4) {
-      io.DrawCircle(cx, cy, Px(r * sc), colour::kDarkGrey, Aspect(a));
+    if (s.showOrbits == 1 && r * sc * D(pic.aspect) < D(s.screenMaxY) / 4) {
+      io.DrawCircle(cx, cy, Px(r * sc), colour::kDarkGrey, Aspect(pic.aspect));
     }
     const ScreenPoint p = MoonScreenPoint(s, 1, static_cast<int>(k), MarkRounding::kWholeScreen);
     s.moonScreenX[1][k] = p.x;
@@ -172,16 +198,7 @@ void DrawEarthView(ObservationState& s, Facility& io) {
     }
   }
   DrawIapetus(s, io);
-
-  // The globe in front of the far half of the rings.
-  const double rim = Px(R * sc + 1);
-  io.DrawCircle(cx, cy, rim, colour::kBlack, HalfEllipse(start, end, globeAspect));
-  io.DrawLine(Px(cx - R * sc - 1), cy, Px(cx + R * sc + 1), cy, colour::kBlack);
-  const double seedY = Px(cy - R * sc * Sgn(ys * B) / 2);
-  io.FloodFill(cx, seedY, colour::kBlue, colour::kBlack);
-  io.FloodFill(cx, seedY, colour::kLightGrey, colour::kBlack);
-  io.DrawCircle(cx, cy, rim, colour::kDarkGrey, HalfEllipse(start, end, globeAspect));
-  io.DrawLine(Px(cx - R * sc - 1), cy, Px(cx + R * sc + 1), cy, colour::kLightGrey);
+  DrawGlobeFront(s, io, pic);
   if (precise) DrawPreciseMarks(s, io);
 }
 

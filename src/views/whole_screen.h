@@ -17,6 +17,20 @@ void DrawWholeScreen(ObservationState& s, Facility& io);
 // The telescope picture; expects the scale and the Earth view's centre set.
 void DrawEarthView(ObservationState& s, Facility& io);
 
+// The rings' aspect and the globe's far half, as the Earth view draws them.
+struct RingsPicture {
+  float aspect = 0;        // vertical over horizontal radius of the rings' ellipses, >= 0
+  double start = 0;        // the far half-ellipse of the globe runs from start...
+  double end = 0;          // ...to end, rad, counter-clockwise on the screen
+  double globeAspect = 0;  // the globe's vertical over horizontal radius
+};
+
+// The Earth view's picture in two parts, around its moons: the globe and the
+// rings, then the globe again in front of the rings' far half. Centred at
+// viewCentreX/Y with the scale pixelsPerKm.
+RingsPicture DrawRingsAndGlobe(const ObservationState& s, Facility& io);
+void DrawGlobeFront(const ObservationState& s, Facility& io, const RingsPicture& pic);
+
 // The view from above the pole with the planet's shadow; expects the scale and
 // the polar centre set.
 void DrawPolarView(ObservationState& s, Facility& io);
