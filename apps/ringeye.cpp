@@ -1,5 +1,9 @@
 // Ringeye in a window: Saturn, its rings and moons at this moment.
-//   ringeye [--moons classic|precise]
+//   ringeye [--moons classic|precise] [--config-dir DIR]
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -11,10 +15,31 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: ringeye [--moons classic|precise] [--config-dir DIR]\n";
+
+// One line on standard error, exit status 2; an unknown option adds where to
+// find the usage.
 int Usage(const std::string& problem) {
-  std::cerr << "ringeye: " << problem << "\n"
-            << "usage: ringeye [--moons classic|precise]\n";
+  std::cerr << "ringeye: " << problem << '\n';
+  if (problem.rfind("unknown option", 0) == 0) {
+    std::cerr << "Try 'ringeye --help' for more information.\n";
+  }
   return 2;
+}
+
+int Help() {
+  std::cout << kUsage
+            << "Saturn, its rings and its eight classical moons as they stand now, for an\n"
+               "observer at a telescope, in a window. Keys: h help, x exit, t table of data.\n"
+               "\n"
+               "  --moons classic|precise  the model of the moons (default classic)\n"
+               "  --config-dir DIR         run in DIR, where RINGEYE.CFG is kept\n"
+               "                           (default: the current directory)\n"
+               "  --help                   this text\n"
+               "  --version                the program's version\n"
+               "\n"
+               "Example: ringeye --moons precise\n";
+  return 0;
 }
 
 }  // namespace
@@ -23,12 +48,25 @@ int main(int argc, char** argv) {
   using namespace ringeye;
   const std::vector<std::string> args(argv + 1, argv + argc);
   MoonModel model = MoonModel::kClassic;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    if (args[i] != "--moons") return Usage("unknown option " + args[i]);
-    if (i + 1 >= args.size()) return Usage("--moons needs a value");
-    if (!ParseMoonModel(args[i + 1], model)) {
-      return Usage("--moons: not classic or precise: " + args[i + 1]);
+  std::string dir;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--help") return Help();
+    if (option == "--version") {
+      std::cout << "ringeye " << RINGEYE_VERSION << '\n';
+      return 0;
     }
+    if (option != "--moons" && option != "--config-dir") return Usage("unknown option " + option);
+    if (i + 1 >= args.size()) return Usage(option + " needs a value");
+    const std::string& value = args[++i];
+    if (option == "--config-dir") {
+      dir = value;
+    } else if (!ParseMoonModel(value, model)) {
+      return Usage("--moons: not classic or precise: " + value);
+    }
+  }
+  if (!dir.empty() && chdir(dir.c_str()) != 0) {
+    return Usage("--config-dir " + dir + ": " + std::strerror(errno));
   }
   ringeye::Screen screen;
   ObservationState state;

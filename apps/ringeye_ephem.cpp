@@ -139,15 +139,45 @@ void PrintLine(const ObservationState& s) {
   std::cout << out << '\n';
 }
 
+constexpr const char* kUsage =
+    "usage: ringeye-ephem [--moons classic|precise] \"YYYY-MM-DD HH:MM\"...\n"
+    "       ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES\n";
+
+// One line on standard error, exit status 2; an unknown option adds where to
+// find the usage.
 int Fail(const std::string& message) {
   std::cerr << "ringeye-ephem: " << message << '\n';
+  if (message.rfind("unknown option", 0) == 0) {
+    std::cerr << "Try 'ringeye-ephem --help' for more information.\n";
+  }
   return 2;
+}
+
+int Help() {
+  std::cout << kUsage
+            << "Saturn's geometry and its moons' places as JSON lines, one object an instant,\n"
+               "for instants in Universal Time.\n"
+               "\n"
+               "  --moons classic|precise  the model of the moons (default classic)\n"
+               "  --from A --to B          every instant from A to B...\n"
+               "  --step MINUTES           ...this many minutes apart (more than 0)\n"
+               "  --help, --version\n"
+               "\n"
+               "Example: ringeye-ephem --moons precise \"2027-03-01 21:00\"\n";
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  for (const auto& arg : args) {
+    if (arg == "--help") return Help();
+    if (arg == "--version") {
+      std::cout << "ringeye-ephem " << RINGEYE_VERSION << '\n';
+      return 0;
+    }
+  }
   ringeye::MoonModel model = ringeye::MoonModel::kClassic;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--moons") continue;
@@ -159,8 +189,11 @@ int main(int argc, char** argv) {
                args.begin() + static_cast<std::ptrdiff_t>(i + 2));
     --i;
   }
-  if (args.empty()) {
-    return Fail("usage: ringeye-ephem \"YYYY-MM-DD HH:MM\"... | --from A --to B --step MINUTES");
+  if (args.empty()) return Fail("no instant given");
+  for (const auto& arg : args) {
+    if (arg.rfind("--", 0) == 0 && arg != "--from" && arg != "--to" && arg != "--step") {
+      return Fail("unknown option " + arg);
+    }
   }
   ObservationState s;
   ringeye::InitialiseState(s);
@@ -168,7 +201,7 @@ int main(int argc, char** argv) {
 
   if (args[0] == "--from") {
     if (args.size() != 6 || args[2] != "--to" || args[4] != "--step") {
-      return Fail("usage: ringeye-ephem --from A --to B --step MINUTES");
+      return Fail("--from needs A --to B --step MINUTES and nothing else");
     }
     Instant from{}, to{};
     if (!ParseInstant(args[1], from))

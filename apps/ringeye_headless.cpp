@@ -19,12 +19,39 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
+    "classic|precise]\n"
+    "                        [keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n"
+    "       ringeye-headless --icon SIZE FILE.png\n";
+
+// One line on standard error, exit status 2; an unknown option adds where to
+// find the usage.
 int Usage(const std::string& problem) {
-  std::cerr << "ringeye-headless: " << problem << "\n"
-            << "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
-               "classic|precise] "
-               "[keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n";
+  std::cerr << "ringeye-headless: " << problem << '\n';
+  if (problem.rfind("unknown option", 0) == 0) {
+    std::cerr << "Try 'ringeye-headless --help' for more information.\n";
+  }
   return 2;
+}
+
+int Help() {
+  std::cout
+      << kUsage
+      << "Runs Ringeye without a display: the same program, keys from a script, a\n"
+         "virtual clock that stands still unless a wait moves it, pictures and texts\n"
+         "of the screen on request.\n"
+         "\n"
+         "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local clock at start (default: now)\n"
+         "  --dir DIR                     run in DIR, where RINGEYE.CFG is kept\n"
+         "  --moons classic|precise       the model of the moons (default classic)\n"
+         "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
+         "  --help, --version\n"
+         "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
+         "{Left} {Right}), wait SECONDS, polls N, png FILE, text FILE.\n"
+         "\n"
+         "Example: ringeye-headless --clock \"2000-01-01 00:00:00\" keys '\\r' png main.png\n";
+  return 0;
 }
 
 bool WholeNumber(const std::string& text) {
@@ -48,6 +75,9 @@ std::string ParseArguments(const std::vector<std::string>& args, Request& reques
   using ringeye::ScriptAction;
   std::size_t i = 0;
   while (i < args.size() && args[i].rfind("--", 0) == 0) {
+    if (args[i] != "--clock" && args[i] != "--dir" && args[i] != "--moons") {
+      return "unknown option " + args[i];
+    }
     if (i + 1 >= args.size()) return args[i] + " needs a value";
     if (args[i] == "--clock") {
       if (!ringeye::ParseClock(args[i + 1], request.clock))
@@ -128,6 +158,11 @@ int WriteIcon(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   using namespace ringeye;
   if (argc > 1 && std::string(argv[1]) == "--icon") return WriteIcon({argv + 1, argv + argc});
+  if (argc > 1 && std::string(argv[1]) == "--help") return Help();
+  if (argc > 1 && std::string(argv[1]) == "--version") {
+    std::cout << "ringeye-headless " << RINGEYE_VERSION << '\n';
+    return 0;
+  }
   Request request;
   std::string problem = ParseArguments({argv + 1, argv + argc}, request);
   if (problem.empty()) problem = EnterDirectory(request);

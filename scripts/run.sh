@@ -7,13 +7,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/ensure-packages.sh" cmake make g++ pkg-config python3 libsdl2-dev libpng-dev \
   libnova-dev libgtest-dev libbenchmark-dev
 (cd "$here" && cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" --target ringeye >/dev/null)
-if [ ! -e RINGEYE.CFG ]; then
-  # The whole hours to add to local time to get Universal Time.
-  zone=$(date +%z)
-  sign=${zone:0:1}
-  hours=$((10#${zone:1:2}))
-  if [ "$sign" = "+" ]; then offset=$((-hours)); else offset=$hours; fi
-  printf 'My observatory\r\n%s\r\n' "$offset" > RINGEYE.CFG
-  echo "Made RINGEYE.CFG with the offset $offset hours."
-fi
+"$here/scripts/make-starter-config.sh" .
 exec "$here/build/release/apps/ringeye" "$@"
