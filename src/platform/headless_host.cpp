@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/png_file.h"
+#include "platform/safe_file.h"
 #include "platform/screen.h"
 
 namespace ringeye {
@@ -110,21 +111,12 @@ void AdvanceOneSecond(ClockReading& c) {
 }
 
 void WriteScreenText(const Screen& screen, const std::string& path) {
-  const std::string temp = path + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    for (int row = 1; row <= screen.Rows(); ++row) {
-      out << screen.TrimmedRowText(row) << '\n';
-    }
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw std::runtime_error(path + ": cannot write the text");
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    throw std::runtime_error(path + ": cannot write the text");
+  std::string text;
+  for (int row = 1; row <= screen.Rows(); ++row) text += screen.TrimmedRowText(row) + '\n';
+  try {
+    WriteWholeFile(path, text);
+  } catch (const FileProblem& e) {
+    throw std::runtime_error(path + ": cannot write the text: " + e.what());
   }
 }
 

@@ -1,12 +1,9 @@
 // The configuration file's items, read whole and written through a copy.
 #include "platform/item_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sstream>
 
 #include "platform/failures.h"
+#include "platform/safe_file.h"
 
 namespace ringeye {
 
@@ -22,13 +19,12 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 void ItemFile::OpenForInput(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) throw FacilityError(name + ": cannot open the file: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw FacilityError(name + ": cannot read the file");
+  try {
+    inputText_ = ReadRegularFile(name, kMaxBytes);
+  } catch (const FileProblem& e) {
+    throw FacilityError(name + ": " + e.what());
+  }
   inputName_ = name;
-  inputText_ = text.str();
   inputPos_ = 0;
   inputOpen_ = true;
 }
@@ -39,16 +35,20 @@ std::string ItemFile::ReadItem() {
   if (!inputOpen_ || i >= t.size()) {
     throw FacilityError(inputName_ + ": the file ends before all its items were read");
   }
+  auto ends = [&](std::size_t at) { return at >= t.size() || t[at] == '\n' || t[at] == '\r'; };
   while (i < t.size() && IsBlank(t[i])) ++i;
   std::string item;
   if (i < t.size() && t[i] == '"') {
-    const auto close = t.find('"', i + 1);
-    const std::size_t end = close == std::string::npos ? t.size() : close;
-    item = t.substr(i + 1, end - i - 1);
-    i = close == std::string::npos ? t.size() : close + 1;
-    while (i < t.size() && t[i] != ',' && t[i] != '\n' && t[i] != '\r') ++i;
+    // Quoted: up to the closing quote or the line's end, whichever comes
+    // first; what follows the closing quote up to a comma stays in the item.
+    ++i;
+    while (!ends(i) && t[i] != '"') item += t[i++];
+    if (!ends(i)) {
+      ++i;
+      while (!ends(i) && t[i] != ',') item += t[i++];
+    }
   } else {
-    while (i < t.size() && t[i] != ',' && t[i] != '\n' && t[i] != '\r') item += t[i++];
+    while (!ends(i) && t[i] != ',') item += t[i++];
     item = Trimmed(item);
   }
   if (i < t.size()) {
@@ -66,28 +66,24 @@ std::string ItemFile::ReadItem() {
 
 void ItemFile::OpenForOutput(const std::string& name) {
   outputName_ = name;
-  outputTemp_ = name + ".new";
-  output_.open(outputTemp_, std::ios::binary | std::ios::trunc);
-  if (!output_) throw FacilityError(name + ": cannot write the file: " + std::strerror(errno));
+  output_.clear();
   outputOpen_ = true;
 }
 
 void ItemFile::WriteLine(std::string_view text) {
   if (!outputOpen_) return;
-  output_ << text << "\r\n";
+  output_ += text;
+  output_ += "\r\n";
 }
 
 void ItemFile::Close() {
   inputOpen_ = false;
   if (!outputOpen_) return;
   outputOpen_ = false;
-  output_.flush();
-  const bool written = static_cast<bool>(output_);
-  output_.close();
-  if (!written || output_.fail() || std::rename(outputTemp_.c_str(), outputName_.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::remove(outputTemp_.c_str());
-    throw FacilityError(outputName_ + ": cannot write the file: " + reason);
+  try {
+    WriteWholeFile(outputName_, output_);
+  } catch (const FileProblem& e) {
+    throw FacilityError(outputName_ + ": cannot write the file: " + e.what());
   }
 }
 

@@ -1,9 +1,9 @@
-// The configuration file's items: read one file whole and hand out its
-// comma- or line-separated items; write lines to a new copy that replaces the
-// file only once all of it is written.
+// The configuration file's items: read one regular file of at most 64 KB
+// whole and hand out its comma- or line-separated items (an item never
+// crosses a line's end); write lines that replace the file only once all of
+// them are written (platform/safe_file.h).
 #pragma once
 
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,9 @@ class ItemFile {
   // Names are relative to the working directory. Failures throw
   // FacilityError with the file's name.
   void OpenForInput(const std::string& name);
-  // The next item: a quoted item keeps its blanks, a bare one is trimmed.
+  // The next item: a bare one is trimmed; a quoted one keeps its blanks and
+  // ends at its closing quote or the line's end, what follows the closing
+  // quote up to a comma staying in it ("Ho"me is Home).
   std::string ReadItem();
   void OpenForOutput(const std::string& name);
   void WriteLine(std::string_view text);  // the text and CR LF
@@ -22,14 +24,15 @@ class ItemFile {
   void Close();
 
  private:
+  static constexpr std::size_t kMaxBytes = 64 * 1024;  // the largest file read
+
   std::string inputName_;
   std::string inputText_;
   std::size_t inputPos_ = 0;
   bool inputOpen_ = false;
 
   std::string outputName_;
-  std::string outputTemp_;
-  std::ofstream output_;
+  std::string output_;  // the lines written so far
   bool outputOpen_ = false;
 };
 

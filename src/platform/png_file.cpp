@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/safe_file.h"
+
 namespace ringeye {
 
 namespace {
@@ -18,21 +20,24 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-// The screen's top-left width x height pixels; black made transparent when asked.
-void WriteIndexed(const Screen& screen, int width, int height, bool clearBlack,
-                  const std::string& path) {
-  const std::string temp = path + ".new";
-  File file(std::fopen(temp.c_str(), "wb"));
-  if (!file) throw std::runtime_error(path + ": cannot write the picture");
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+// The screen's top-left width x height pixels as PNG bytes; black made
+// transparent when asked. Empty when libpng fails.
+std::string Encode(const Screen& screen, int width, int height, bool clearBlack) {
+  std::string bytes;
+  std::vector<png_byte> row(static_cast<std::size_t>(width));  // made before libpng may jump
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    file.reset();
-    std::remove(temp.c_str());
-    throw std::runtime_error(path + ": cannot write the picture");
+    return "";
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -46,7 +51,6 @@ void WriteIndexed(const Screen& screen, int width, int height, bool clearBlack,
   png_write_info(png, info);
   png_set_packing(png);
   const auto& pixels = screen.Pixels();
-  std::vector<png_byte> row(static_cast<std::size_t>(width));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       row[static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>(y * Screen::kWidth + x)];
@@ -55,11 +59,17 @@ void WriteIndexed(const Screen& screen, int width, int height, bool clearBlack,
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  const bool ok = std::fflush(file.get()) == 0 && !std::ferror(file.get());
-  file.reset();
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    throw std::runtime_error(path + ": cannot write the picture");
+  return bytes;
+}
+
+void WriteIndexed(const Screen& screen, int width, int height, bool clearBlack,
+                  const std::string& path) {
+  const std::string bytes = Encode(screen, width, height, clearBlack);
+  if (bytes.empty()) throw std::runtime_error(path + ": cannot write the picture");
+  try {
+    WriteWholeFile(path, bytes);
+  } catch (const FileProblem& e) {
+    throw std::runtime_error(path + ": cannot write the picture: " + e.what());
   }
 }
 

@@ -1,10 +1,12 @@
 // Title screen and configuration file.
 #include "shell/title_screen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "platform/palette.h"
+#include "platform/safe_file.h"
 
 namespace ringeye {
 
@@ -38,9 +40,14 @@ std::optional<float> ParseOffsetAnswer(std::string_view answer) {
 
 std::string QuoteConfigItem(const std::string& item) {
   const bool needsQuotes = item.empty() || item.find(',') != std::string::npos ||
-                           item.front() == ' ' || item.back() == ' ' || item.front() == '\t' ||
-                           item.back() == '\t';
-  return needsQuotes ? "\"" + item + "\"" : item;
+                           item.find('"') != std::string::npos || item.front() == ' ' ||
+                           item.back() == ' ' || item.front() == '\t' || item.back() == '\t';
+  if (!needsQuotes) return item;
+  // Quotes close before the item's first quote; the rest follows the closing
+  // quote, where the reader keeps it (it holds no comma: the reader ended an
+  // item at one).
+  const std::size_t quote = std::min(item.find('"'), item.size());
+  return "\"" + item.substr(0, quote) + "\"" + item.substr(quote);
 }
 
 void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
@@ -59,7 +66,7 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
   }
   const auto offset = ParseOffsetAnswer(storedOffset);
   if (!offset) {
-    throw FacilityError(s.configFileName + ": the offset \"" + storedOffset +
+    throw FacilityError(s.configFileName + ": the offset \"" + EscapeControls(storedOffset) +
                         "\" is not a whole number of hours from -24 to 24" + kHowToMake);
   }
   s.utOffsetHours = *offset;

@@ -2,6 +2,9 @@
 #include "platform/facility.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
@@ -95,10 +98,14 @@ TEST_F(FacilityTest, WritesLinesWithCrLf) {
 }
 
 TEST_F(FacilityTest, AFailedWriteOnAFullDiskKeepsTheOldFile) {
-  // /dev/full accepts the open and fails the write.
+  // A file-size limit makes the write fail as a full disk does.
   Write("kept", "old\r\n");
-  const fs::path link = dir_ / "kept.new";
-  fs::create_symlink("/dev/full", link);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
   EXPECT_THROW(
       {
         io_.OpenForOutput(Path("kept"));
@@ -106,7 +113,10 @@ TEST_F(FacilityTest, AFailedWriteOnAFullDiskKeepsTheOldFile) {
         io_.CloseFile();
       },
       FacilityError);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
   EXPECT_EQ(Read("kept"), "old\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(FacilityTest, LineEntryEditsAndRefusesBadNumbers) {

@@ -1,0 +1,34 @@
+// Reading a small regular file, and writing a file the way trusted tools do:
+// a regular file is replaced whole through a unique temporary file beside it
+// (created exclusively, flushed to disk before the rename, the directory
+// after), keeping its permissions, through a symbolic link to its target;
+// a FIFO or a device is written straight.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ringeye {
+
+// A failure with the reason in words ("not a regular file (a FIFO)",
+// "Permission denied"); the caller names the file.
+class FileProblem : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The whole of a regular file of at most maxBytes. Throws FileProblem.
+std::string ReadRegularFile(const std::string& path, std::size_t maxBytes);
+
+// Writes data to path as above; the old content stays when it fails, and no
+// temporary file is left behind. A file the user may not write is not
+// replaced. Throws FileProblem.
+void WriteWholeFile(const std::string& path, std::string_view data);
+
+// The text with control characters shown as \xHH (and \r, \n, \t), fit to be
+// printed in a message.
+std::string EscapeControls(std::string_view text);
+
+}  // namespace ringeye
