@@ -215,13 +215,21 @@ int main(int argc, char** argv) {
     ObservationState last = s;
     SetUniversalTime(last, to);
     ringeye::ComputeSkyGeometry(last);
-    SetUniversalTime(s, from);
-    for (;;) {
+    // Each instant is the start plus i steps, worked from i (a step too small
+    // to move the minute still ends): whole four-year blocks of 1461 days
+    // into the year, whole days into the day, the rest into the minute.
+    for (double i = 0;; ++i) {
+      const double offset = i * step;  // minutes from the start
+      const double days = std::floor(offset / 1440);
+      const double blocks = std::floor(days / 1461);
+      Instant at = from;
+      at.year = static_cast<float>(static_cast<double>(from.year) + 4 * blocks);
+      at.day = static_cast<float>(static_cast<double>(from.day) + (days - 1461 * blocks));
+      at.minute = static_cast<float>(static_cast<double>(from.minute) + (offset - 1440 * days));
+      SetUniversalTime(s, at);
       ringeye::ComputeSkyGeometry(s);
       if (s.julianDate > last.julianDate + 1e-9) break;
       PrintLine(s);
-      s.minute = static_cast<float>(static_cast<double>(s.minute) + step);
-      ringeye::NormaliseCalendar(s);
     }
     return 0;
   }

@@ -102,18 +102,22 @@ void IapetusOrbit(ObservationState& s) {
 
 }  // namespace
 
-float FullCircleAngle(double y, double x, float pi) {
+double FullCircleAngleUnrounded(double y, double x, float pi) {
   const double p = D(pi);
   if (x == 0) {
-    if (y > 0) return Single(p / 2);
-    if (y < 0) return Single(3 * p / 2);
-    return 0.0f;
+    if (y > 0) return p / 2;
+    if (y < 0) return 3 * p / 2;
+    return 0.0;
   }
-  if (y == 0 && x < 0) return pi;
+  if (y == 0 && x < 0) return p;
   double a = std::atan(y / x);
   if (y * x < 0) a += p;
   if (y < 0) a += p;
-  return Single(a);
+  return a;
+}
+
+float FullCircleAngle(double y, double x, float pi) {
+  return Single(FullCircleAngleUnrounded(y, x, pi));
 }
 
 void ComputeSkyGeometry(ObservationState& s) {
@@ -152,13 +156,15 @@ void ComputeSkyGeometry(ObservationState& s) {
 
   const double node = D(s.orbitElement[3]), incl = D(s.orbitElement[4]);
   s.saturnHelioLatitude = Single(std::asin(std::sin(lS - node) * std::sin(incl)));
+  // The angle is part of the formula: the sum is rounded once, when stored.
   s.saturnReducedLongitude = Single(
-      D(FullCircleAngle(std::sin(lS - node) * std::cos(incl), std::cos(lS - node), s.pi)) + node);
+      FullCircleAngleUnrounded(std::sin(lS - node) * std::cos(incl), std::cos(lS - node), s.pi) +
+      node);
   s.saturnReducedRadius = Single(std::cos(D(s.saturnHelioLatitude)) * rS);
 
   const double l = D(s.saturnReducedLongitude), rR = D(s.saturnReducedRadius);
-  s.saturnGeoLongitude =
-      Single(D(FullCircleAngle(std::sin(l - lE) * rE, rR - std::cos(l - lE) * rE, s.pi)) + l);
+  s.saturnGeoLongitude = Single(
+      FullCircleAngleUnrounded(std::sin(l - lE) * rE, rR - std::cos(l - lE) * rE, s.pi) + l);
   const double beta = D(s.saturnHelioLatitude), lambda = D(s.saturnGeoLongitude);
   s.saturnGeoLatitude =
       Single(std::atan(std::tan(beta) * rR * std::sin(lambda - l) / (std::sin(l - lE) * rE)));

@@ -17,6 +17,10 @@ void ComputeSkyGeometry(ObservationState& s);
 // from the plain arctangent with the single-precision pi; the result is a single.
 float FullCircleAngle(double y, double x, float pi);
 
+// The same angle before it is rounded, for formulas that add to it and round
+// the sum once.
+double FullCircleAngleUnrounded(double y, double x, float pi);
+
 // Offset of a moon from Saturn's centre before scaling, mirroring and rounding.
 struct OffsetKm {
   double u;  // km, to the right on the screen

@@ -69,6 +69,8 @@ class Facility {
   // ---- Line entry (platform/line_entry.h) ----
   std::string ReadLine(std::string_view prompt) { return lineEntry_.ReadLine(prompt); }
   float ReadNumber(std::string_view prompt) { return lineEntry_.ReadNumber(prompt); }
+  // The key the next line entry takes as its first.
+  void ReplayKey(std::string key) { lineEntry_.Replay(std::move(key)); }
 
   // ---- Clock ----
   std::string SystemDate();  // "MM-DD-YYYY", local

@@ -28,6 +28,9 @@ class LineEntry {
   // entered again.
   float ReadNumber(std::string_view prompt);
 
+  // The key the next entry takes as its first, before the keyboard's.
+  void Replay(std::string key) { pendingFirstKey_ = std::move(key); }
+
  private:
   std::string NextKey();
 

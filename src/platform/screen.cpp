@@ -28,6 +28,63 @@ namespace {
 // Far enough off the screen that nothing beyond it can show, small enough
 // that the integer arithmetic below cannot overflow.
 constexpr double kCoordinateLimit = 1 << 20;
+// Radii up to this are walked point by point; larger ellipses are drawn from
+// their part on the screen.
+constexpr double kWalkedRadius = 1 << 16;
+constexpr double kTwoPi = 6.283185307179586;
+
+// The angle of an outline point (dx, dy) counted counter-clockwise on the
+// screen, in [0, 2pi), measured on the parameter of an ellipse a by b.
+double AngleOnEllipse(double dx, double dy, double a, double b) {
+  double t = std::atan2(-dy * (a > 0 ? a : 1), dx * (b > 0 ? b : 1));
+  if (t < 0) t += kTwoPi;
+  return t;
+}
+
+// True when the angle t lies on the arc from start to end (counter-clockwise,
+// both in [0, 2pi)), its ends included.
+bool OnArc(double t, double start, double end) {
+  constexpr double kSlack = 1e-6;
+  auto near = [&](double u, double v) {
+    const double d = std::fabs(u - v);
+    return d < kSlack || kTwoPi - d < kSlack;
+  };
+  if (near(t, start) || near(t, end)) return true;
+  return start <= end ? (t >= start && t <= end) : (t >= start || t <= end);
+}
+
+double NormalisedAngle(double t) {
+  t = std::fmod(t, kTwoPi);
+  return t < 0 ? t + kTwoPi : t;
+}
+
+// Liang-Barsky: the part of a segment inside the square |x|, |y| <= limit;
+// false when none is.
+bool ClipToSquare(double& x1, double& y1, double& x2, double& y2, double limit) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + limit, limit - x1, y1 + limit, limit - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, r);
+    } else {
+      t1 = std::min(t1, r);
+    }
+    if (t0 > t1) return false;
+  }
+  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+  x2 = x1 + t1 * dx;
+  y2 = y1 + t1 * dy;
+  x1 = ax;
+  y1 = ay;
+  return true;
+}
 }  // namespace
 
 Screen::Screen() : pixels_(kWidth * kHeight, 0), visited_(kWidth * kHeight, 0) {}
@@ -75,8 +132,11 @@ void Screen::LineInt(long x1, long y1, long x2, long y2, int colour) {
 }
 
 void Screen::DrawLine(double x1, double y1, double x2, double y2, int colour) {
-  LineInt(Round(x1), Round(y1), Round(x2), Round(y2), colour);
   Touch();
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  // Far ends are brought in along the line itself, so its slope is kept.
+  if (!ClipToSquare(x1, y1, x2, y2, kCoordinateLimit)) return;
+  LineInt(Round(x1), Round(y1), Round(x2), Round(y2), colour);
 }
 
 void Screen::DrawBox(double x1, double y1, double x2, double y2, int colour) {
@@ -89,7 +149,8 @@ void Screen::DrawBox(double x1, double y1, double x2, double y2, int colour) {
 }
 
 void Screen::DrawCircle(double cx, double cy, double r, int colour, const CircleOptions& o) {
-  const long xm = Round(cx), ym = Round(cy);
+  Touch();
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
   double rx = std::fabs(r), ry = std::fabs(r);
   if (o.hasAspect) {
     const double aspect = std::fabs(o.aspect);
@@ -99,33 +160,18 @@ void Screen::DrawCircle(double cx, double cy, double r, int colour, const Circle
       rx = ry / aspect;
     }
   }
-  const long a = Round(std::min(rx, 4096.0)), b = Round(std::min(ry, 4096.0));
-
-  // The angle of an outline point counted counter-clockwise on the screen,
-  // in [0, 2pi), measured on the ellipse's own parameter.
-  constexpr double kTwoPi = 6.283185307179586;
-  auto angleOf = [&](long dx, long dy) {
-    double t = std::atan2(static_cast<double>(-dy) * static_cast<double>(a > 0 ? a : 1),
-                          static_cast<double>(dx) * static_cast<double>(b > 0 ? b : 1));
-    if (t < 0) t += kTwoPi;
-    return t;
-  };
-  auto normalise = [&](double t) {
-    t = std::fmod(t, kTwoPi);
-    if (t < 0) t += kTwoPi;
-    return t;
-  };
-  const double start = normalise(o.start), end = normalise(o.end);
-  constexpr double kSlack = 1e-6;
+  if (std::fabs(cx) > kCoordinateLimit || std::fabs(cy) > kCoordinateLimit ||
+      rx > kWalkedRadius || ry > kWalkedRadius) {
+    LargeEllipse(cx, cy, rx, ry, colour, o);
+    return;
+  }
+  const long xm = Round(cx), ym = Round(cy);
+  const long a = Round(rx), b = Round(ry);
+  const double start = NormalisedAngle(o.start), end = NormalisedAngle(o.end);
   auto inArc = [&](long dx, long dy) {
-    if (!o.arc) return true;
-    const double t = angleOf(dx, dy);
-    auto near = [&](double u, double v) {
-      const double d = std::fabs(u - v);
-      return d < kSlack || kTwoPi - d < kSlack;
-    };
-    if (near(t, start) || near(t, end)) return true;
-    return start <= end ? (t >= start && t <= end) : (t >= start || t <= end);
+    return !o.arc || OnArc(AngleOnEllipse(static_cast<double>(dx), static_cast<double>(dy),
+                                          static_cast<double>(a), static_cast<double>(b)),
+                           start, end);
   };
   auto put = [&](long dx, long dy) {
     if (inArc(dx, dy)) Plot(static_cast<int>(xm + dx), static_cast<int>(ym + dy), colour);
@@ -157,7 +203,38 @@ void Screen::DrawCircle(double cx, double cy, double r, int colour, const Circle
            static_cast<int>(ym - Round(static_cast<double>(b) * std::sin(t))), colour);
     }
   }
-  Touch();
+}
+
+void Screen::LargeEllipse(double cx, double cy, double rx, double ry, int colour,
+                          const CircleOptions& o) {
+  const double xm = std::nearbyint(cx), ym = std::nearbyint(cy);
+  const double a = std::nearbyint(rx), b = std::nearbyint(ry);
+  const double start = NormalisedAngle(o.start), end = NormalisedAngle(o.end);
+  auto put = [&](double x, double y) {
+    if (!(x >= 0 && x < kWidth && y >= 0 && y < kHeight)) return;  // NaN too
+    if (o.arc && !OnArc(AngleOnEllipse(x - xm, y - ym, a, b), start, end)) return;
+    Plot(static_cast<int>(x), static_cast<int>(y), colour);
+  };
+  // How far the outline falls short of a radius r at the offset u of r from
+  // the centre across: r - r sqrt(1 - (u/r)^2), worked without cancelling.
+  auto sagitta = [](double r, double u) {
+    const double f = u / r;
+    return r * f * f / (1 + std::sqrt(1 - f * f));
+  };
+  for (int x = 0; x < kWidth; ++x) {
+    const double dx = x - xm;
+    if (std::fabs(dx) > a) continue;
+    const double dy = b - sagitta(a, dx) * (b / a);
+    put(x, ym + std::nearbyint(dy));
+    put(x, ym - std::nearbyint(dy));
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    const double dy = y - ym;
+    if (std::fabs(dy) > b) continue;
+    const double dx = a - sagitta(b, dy) * (a / b);
+    put(xm + std::nearbyint(dx), y);
+    put(xm - std::nearbyint(dx), y);
+  }
 }
 
 void Screen::FloodFill(double sx, double sy, int fill, int border) {

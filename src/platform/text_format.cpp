@@ -1,6 +1,7 @@
 // Formatting rules of printed numbers and templates.
 #include "platform/text_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,16 @@ namespace {
 // Digits of |v| rounded to `decimals` places, halves away from zero, judged on
 // the exact binary value. Returns the integer digits and the fraction digits.
 void RoundFixed(double v, int decimals, std::string& whole, std::string& fraction) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.60f", std::fabs(v));
-  std::string s = buf;
+  // The expansion to 60 places, as it always was, or in full (a double has at
+  // most 1074 fraction digits) for longer fields, padded with zeros to one
+  // digit past the field.
+  const int precision = decimals < 60 ? 60 : 1100;
+  std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", precision,
+                                                       std::fabs(v))) + 1,
+                '\0');
+  std::snprintf(s.data(), s.size(), "%.*f", precision, std::fabs(v));
+  s.pop_back();  // the terminating zero
+  if (decimals + 1 > precision) s.append(static_cast<std::size_t>(decimals + 1 - precision), '0');
   const auto point = s.find('.');
   std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
   const char next = s[point + 1 + static_cast<std::size_t>(decimals)];

@@ -5,6 +5,7 @@
 
 #include "platform/palette.h"
 #include "stepping/step_redraw.h"
+#include "time/calendar.h"
 #include "views/layout.h"
 #include "views/whole_screen.h"
 
@@ -40,6 +41,7 @@ void RunAnimation(ObservationState& s, Facility& io) {
 
   for (;;) {
     if (!io.ReadKey().empty()) break;
+    if (!StepStaysInRange(s, D(s.animationStepMinutes))) break;  // the years' limit ends it
     s.minute += s.animationStepMinutes;
     RedrawAfterStep(s, io);
     s.animationFrameCount += 1;

@@ -74,6 +74,7 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
 }
 
 void StepTime(ObservationState& s, Facility& io, float delta) {
+  if (!StepStaysInRange(s, delta)) return;  // the years' limit: the step does nothing
   s.minute += delta;
   s.second = 0;
   s.timeOverridden = 1;

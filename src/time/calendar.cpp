@@ -106,4 +106,18 @@ void NormaliseCalendar(ObservationState& s) {
   CarryDay(s.utDay, s.utMonth, s.utYear);
 }
 
+bool YearsInRange(const ObservationState& s) {
+  auto inRange = [](float y) { return std::isfinite(y) && std::fabs(y) <= kYearLimit; };
+  return inRange(s.localYear) && inRange(s.utYear);
+}
+
+bool StepStaysInRange(const ObservationState& s, double deltaMinutes) {
+  ObservationState trial = s;
+  trial.minute = static_cast<float>(static_cast<double>(trial.minute) + deltaMinutes);
+  trial.second = 0;
+  if (!std::isfinite(trial.minute)) return false;
+  NormaliseCalendar(trial);
+  return YearsInRange(trial);
+}
+
 }  // namespace ringeye

@@ -18,4 +18,13 @@ float MonthLength(float m, float y);
 // fractions are kept.
 void NormaliseCalendar(ObservationState& s);
 
+// The years the program goes to: local and Universal Time years finite and
+// within -kYearLimit..kYearLimit. Beyond, the sky is not computed.
+inline constexpr float kYearLimit = 1e6f;
+bool YearsInRange(const ObservationState& s);
+
+// True when adding deltaMinutes to the minute (seconds to 0) and normalising
+// leaves the years in range; the record itself is not changed.
+bool StepStaysInRange(const ObservationState& s, double deltaMinutes);
+
 }  // namespace ringeye
