@@ -12,8 +12,11 @@
 #include "platform/facility.h"
 #include "platform/sdl_host.h"
 #include "shell/main_loop.h"
+#include "views/saturn_icon.h"
 
 namespace {
+
+constexpr int kWindowIconSize = 64;  // pixels
 
 constexpr const char* kUsage = "usage: ringeye [--moons classic|precise] [--config-dir DIR]\n";
 
@@ -73,6 +76,14 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     SdlHost host(model == MoonModel::kPrecise ? "Ringeye \u2014 precise moons" : "Ringeye");
+    {
+      // The window's icon: Saturn, drawn by the program itself.
+      ringeye::Screen iconScreen;
+      Facility iconIo(iconScreen, host);
+      ObservationState iconState;
+      DrawSaturnIcon(iconState, iconIo, kWindowIconSize);
+      host.SetIcon(iconScreen, kWindowIconSize);
+    }
     Facility io(screen, host);
     status = RunProgram(state, io, model);
   } catch (const std::exception& e) {

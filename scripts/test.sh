@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libnova-dev libgtest-dev \
   libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 clang-format \
-  desktop-file-utils appstream groff-base man-db dpkg-dev file lintian || exit 1
+  desktop-file-utils appstream groff-base man-db dpkg-dev file lintian openbox libx11-dev || exit 1
 
 # Formatting first: a source that clang-format would change fails the run.
 if ! clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' 2>/dev/null ||

@@ -163,8 +163,8 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.saturnReducedRadius = Single(std::cos(D(s.saturnHelioLatitude)) * rS);
 
   const double l = D(s.saturnReducedLongitude), rR = D(s.saturnReducedRadius);
-  s.saturnGeoLongitude = Single(
-      FullCircleAngleUnrounded(std::sin(l - lE) * rE, rR - std::cos(l - lE) * rE, s.pi) + l);
+  s.saturnGeoLongitude =
+      Single(FullCircleAngleUnrounded(std::sin(l - lE) * rE, rR - std::cos(l - lE) * rE, s.pi) + l);
   const double beta = D(s.saturnHelioLatitude), lambda = D(s.saturnGeoLongitude);
   s.saturnGeoLatitude =
       Single(std::atan(std::tan(beta) * rR * std::sin(lambda - l) / (std::sin(l - lE) * rE)));

@@ -1,7 +1,6 @@
 // The configuration file's items, read whole and written through a copy.
 #include "platform/item_file.h"
 
-
 #include "platform/failures.h"
 #include "platform/safe_file.h"
 

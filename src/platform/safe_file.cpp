@@ -54,7 +54,7 @@ bool WriteAll(int fd, std::string_view data) {
 
 // The file a path finally names: a symbolic link followed to its target.
 std::string Resolved(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
   std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
   if (!real) throw FileProblem("the link leads nowhere: " + Reason());
@@ -72,7 +72,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   Descriptor d;
   d.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (d.fd < 0) throw FileProblem("cannot open the file: " + Reason());
-  struct stat st{};
+  struct stat st {};
   if (::fstat(d.fd, &st) != 0) throw FileProblem("cannot read the file: " + Reason());
   if (!S_ISREG(st.st_mode)) throw FileProblem("not a regular file (" + KindOf(st.st_mode) + ")");
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
@@ -97,7 +97,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
 
 void WriteWholeFile(const std::string& path, std::string_view data) {
   const std::string target = Resolved(path);
-  struct stat st{};
+  struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) throw FileProblem("not a regular file (a directory)");

@@ -160,8 +160,8 @@ void Screen::DrawCircle(double cx, double cy, double r, int colour, const Circle
       rx = ry / aspect;
     }
   }
-  if (std::fabs(cx) > kCoordinateLimit || std::fabs(cy) > kCoordinateLimit ||
-      rx > kWalkedRadius || ry > kWalkedRadius) {
+  if (std::fabs(cx) > kCoordinateLimit || std::fabs(cy) > kCoordinateLimit || rx > kWalkedRadius ||
+      ry > kWalkedRadius) {
     LargeEllipse(cx, cy, rx, ry, colour, o);
     return;
   }

@@ -101,8 +101,7 @@ class Screen {
   void LineInt(long x1, long y1, long x2, long y2, int colour);
   // An ellipse too large to walk point by point: only its part on the screen,
   // column by column and row by row.
-  void LargeEllipse(double cx, double cy, double rx, double ry, int colour,
-                    const CircleOptions& o);
+  void LargeEllipse(double cx, double cy, double rx, double ry, int colour, const CircleOptions& o);
   void Scroll();
   void Touch() { ++generation_; }
 

@@ -2,7 +2,12 @@
 #include "platform/sdl_host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -16,11 +21,22 @@ namespace ringeye {
 
 struct SdlHost::Impl {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::vector<Uint32> argb = std::vector<Uint32>(Screen::kWidth * Screen::kHeight, 0);
+  // What the window shows: the screen's palette indices as last drawn into
+  // the window's own surface (no GL: the picture is small and changes a few
+  // pixels at a time, so only the changed rows are copied and sent).
+  std::vector<std::uint8_t> shown = std::vector<std::uint8_t>(Screen::kWidth * Screen::kHeight, 0);
+  const Screen* screen = nullptr;  // the screen last presented, for redraws
+  bool wholeNeeded = true;         // the window's surface must be drawn anew
+  int scale = 1;                   // window pixels per screen pixel
+  int left = 0, top = 0;           // the picture's top-left corner in the window
+  bool visible = true;             // false while minimised or hidden
+  bool fullScreen = false;         // as the window's flags last said, or our own cover
+  bool covering = false;           // full screen without a window manager: a borderless
+                                   // window over the whole display
+  SDL_Rect before{};               // the window's place before it covered the display
   Uint32 frameTicks = 0;
   bool cursorVisible = false;
+  bool cursorDrawn = false;  // the cursor's bar is in the surface now
   int cursorRow = 1;
   int cursorColumn = 1;
 };
@@ -44,6 +60,52 @@ char CursorKeyCode(SDL_Keycode k) {
   return 0;
 }
 
+// True when a window manager runs on the window's X display: only then is
+// full screen asked of it.
+bool WindowManagerRuns(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info)) return true;
+  if (info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                        XA_WINDOW, &type, &format, &count, &after, &data);
+  const bool found = status == Success && type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
+// True when the window manager holds the window in full screen, whether or
+// not SDL asked for it (a key of the window manager may have).
+bool HeldFullScreen(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", True);
+  const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+  if (state == None || full == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, info.info.x11.window, state, 0, 64, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) == Success &&
+      type == XA_ATOM && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == full;
+  }
+  if (data) XFree(data);
+  return found;
+}
+
 int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
@@ -53,9 +115,38 @@ int RefreshRate(SDL_Window* window) {
   return 60;
 }
 
+// Copies the screen's rows [y0, y1) and columns [x0, x1) into the window's
+// surface at the current scale.
+void CopyRect(SDL_Surface* surface, const Screen& screen, int scale, int left, int top, int x0,
+              int x1, int y0, int y1) {
+  const SDL_PixelFormat* format = surface->format;
+  Uint32 colours[16];
+  for (int i = 0; i < 16; ++i) {
+    colours[i] = SDL_MapRGB(format, kPalette[static_cast<std::size_t>(i)].r,
+                            kPalette[static_cast<std::size_t>(i)].g,
+                            kPalette[static_cast<std::size_t>(i)].b);
+  }
+  const auto& pixels = screen.Pixels();
+  for (int y = y0; y < y1; ++y) {
+    for (int dy = 0; dy < scale; ++dy) {
+      auto* out = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            (top + y * scale + dy) * surface->pitch) +
+                  left;
+      for (int x = x0; x < x1; ++x) {
+        const Uint32 c = colours[pixels[static_cast<std::size_t>(y * Screen::kWidth + x)] & 15];
+        for (int dx = 0; dx < scale; ++dx) out[x * scale + dx] = c;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const std::string& title) : impl_(std::make_unique<Impl>()) {
+  // The window's surface is a plain shared-memory framebuffer, with no GL
+  // behind it: the picture is 640 x 480 in 16 colours and changes a few pixels
+  // at a time, which the processor sends more cheaply than a GL driver.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(Fail("cannot open a window"));
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "offscreen" || driver == "dummy") {
@@ -73,52 +164,172 @@ SdlHost::SdlHost(const std::string& title) : impl_(std::make_unique<Impl>()) {
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        Screen::kWidth * scale, Screen::kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!impl_->window) throw std::runtime_error(Fail("cannot open a window"));
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
-  if (!impl_->renderer) throw std::runtime_error(Fail("cannot draw in the window"));
-  SDL_RenderSetLogicalSize(impl_->renderer, Screen::kWidth, Screen::kHeight);
-  SDL_RenderSetIntegerScale(impl_->renderer, SDL_TRUE);
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, Screen::kWidth, Screen::kHeight);
-  if (!impl_->texture) throw std::runtime_error(Fail("cannot draw in the window"));
+  SDL_SetWindowMinimumSize(impl_->window, Screen::kWidth, Screen::kHeight);
+  if (!SDL_GetWindowSurface(impl_->window)) {
+    throw std::runtime_error(Fail("cannot draw in the window"));
+  }
   SDL_StartTextInput();
   Render();
 }
 
 SdlHost::~SdlHost() {
-  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_Quit();
 }
 
-void SdlHost::Present(const Screen& screen) {
-  const auto& pixels = screen.Pixels();
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Rgb c = kPalette[pixels[i] & 15];
-    impl_->argb[i] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+void SdlHost::SetIcon(const Screen& screen, int size) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  auto* row = static_cast<std::uint8_t*>(icon->pixels);
+  for (int y = 0; y < size; ++y, row += icon->pitch) {
+    auto* out = reinterpret_cast<Uint32*>(row);
+    for (int x = 0; x < size; ++x) {
+      const std::uint8_t index = screen.At(x, y);
+      const Rgb c = kPalette[index & 15];
+      const Uint32 alpha = index == 0 ? 0 : 0xFF000000u;  // black is the background
+      out[x] = alpha | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    }
   }
-  SDL_UpdateTexture(impl_->texture, nullptr, impl_->argb.data(), Screen::kWidth * 4);
+  SDL_SetWindowIcon(impl_->window, icon);
+  SDL_FreeSurface(icon);
+}
+
+void SdlHost::Present(const Screen& screen) {
+  impl_->screen = &screen;
   Render();
 }
 
 void SdlHost::Render() {
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
-  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-  if (impl_->cursorVisible && (SDL_GetTicks() / 265) % 2 == 0) {
-    SDL_Rect bar{(impl_->cursorColumn - 1) * Screen::kCellWidth,
-                 impl_->cursorRow * Screen::kCellHeight - 3, Screen::kCellWidth, 2};
-    SDL_SetRenderDrawColor(impl_->renderer, 170, 170, 170, 255);
-    SDL_RenderFillRect(impl_->renderer, &bar);
+  Impl& m = *impl_;
+  if (!m.visible) return;  // nothing is sent while the window cannot be seen
+  SDL_Surface* surface = SDL_GetWindowSurface(m.window);
+  if (!surface || surface->format->BytesPerPixel != 4) return;
+  if (m.wholeNeeded) {
+    // The largest whole scale that fits, the picture centred on black.
+    m.scale = std::max(1, std::min(surface->w / Screen::kWidth, surface->h / Screen::kHeight));
+    m.left = std::max(0, (surface->w - Screen::kWidth * m.scale) / 2);
+    m.top = std::max(0, (surface->h - Screen::kHeight * m.scale) / 2);
+    if (surface->w < Screen::kWidth * m.scale || surface->h < Screen::kHeight * m.scale) return;
   }
-  SDL_RenderPresent(impl_->renderer);
+  SDL_LockSurface(surface);
+  std::vector<SDL_Rect> rects;
+  if (m.wholeNeeded) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (m.screen) {
+      CopyRect(surface, *m.screen, m.scale, m.left, m.top, 0, Screen::kWidth, 0, Screen::kHeight);
+      m.shown = m.screen->Pixels();
+    }
+    rects.push_back({0, 0, surface->w, surface->h});
+    m.cursorDrawn = false;
+  } else if (m.screen) {
+    // Only the rows that changed, each from its first to its last changed pixel.
+    const auto& now = m.screen->Pixels();
+    for (int y = 0; y < Screen::kHeight; ++y) {
+      const std::size_t begin = static_cast<std::size_t>(y * Screen::kWidth);
+      int x0 = Screen::kWidth, x1 = 0;
+      for (int x = 0; x < Screen::kWidth; ++x) {
+        if (now[begin + static_cast<std::size_t>(x)] !=
+            m.shown[begin + static_cast<std::size_t>(x)]) {
+          x0 = std::min(x0, x);
+          x1 = x + 1;
+        }
+      }
+      if (x1 == 0) continue;
+      CopyRect(surface, *m.screen, m.scale, m.left, m.top, x0, x1, y, y + 1);
+      std::copy(now.begin() + static_cast<std::ptrdiff_t>(begin) + x0,
+                now.begin() + static_cast<std::ptrdiff_t>(begin) + x1,
+                m.shown.begin() + static_cast<std::ptrdiff_t>(begin) + x0);
+      const SDL_Rect r{m.left + x0 * m.scale, m.top + y * m.scale, (x1 - x0) * m.scale, m.scale};
+      if (!rects.empty() && rects.back().x == r.x && rects.back().w == r.w &&
+          rects.back().y + rects.back().h == r.y) {
+        rects.back().h += r.h;
+      } else {
+        rects.push_back(r);
+      }
+    }
+  }
+  // The line entry's cursor: a bar under the entry point, blinking.
+  const bool cursorOn = m.cursorVisible && (SDL_GetTicks() / 265) % 2 == 0;
+  const SDL_Rect bar{m.left + (m.cursorColumn - 1) * Screen::kCellWidth * m.scale,
+                     m.top + (m.cursorRow * Screen::kCellHeight - 3) * m.scale,
+                     Screen::kCellWidth * m.scale, 2 * m.scale};
+  if (cursorOn) {
+    SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 170, 170, 170));
+    rects.push_back(bar);
+    m.cursorDrawn = true;
+  } else if (m.cursorDrawn && m.screen) {
+    const int x0 = (m.cursorColumn - 1) * Screen::kCellWidth;
+    const int y0 = m.cursorRow * Screen::kCellHeight - 3;
+    CopyRect(surface, *m.screen, m.scale, m.left, m.top, std::max(0, x0),
+             std::min(Screen::kWidth, x0 + Screen::kCellWidth), std::max(0, y0),
+             std::min(Screen::kHeight, y0 + 2));
+    rects.push_back(bar);
+    m.cursorDrawn = false;
+  }
+  SDL_UnlockSurface(surface);
+  m.wholeNeeded = false;
+  if (!rects.empty())
+    SDL_UpdateWindowSurfaceRects(m.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlHost::ShowCursor(bool visible, int row, int column) {
+  if (impl_->cursorDrawn &&
+      (row != impl_->cursorRow || column != impl_->cursorColumn || !visible)) {
+    impl_->cursorVisible = false;
+    Render();  // the old bar taken away
+  }
   impl_->cursorVisible = visible;
   impl_->cursorRow = row;
   impl_->cursorColumn = column;
+  Render();
+}
+
+void SdlHost::ToggleFullScreen() {
+  Impl& m = *impl_;
+  if (m.covering) {
+    // Back to the window as it was.
+    m.covering = false;
+    SDL_SetWindowBordered(m.window, SDL_TRUE);
+    SDL_SetWindowSize(m.window, m.before.w, m.before.h);
+    SDL_SetWindowPosition(m.window, m.before.x, m.before.y);
+  } else if ((SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(m.window, 0);
+  } else if (HeldFullScreen(m.window)) {
+    // Full screen set by the window manager: SDL is told of it, then leaves it.
+    SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(m.window, 0);
+  } else if (WindowManagerRuns(m.window)) {
+    SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    // No window manager to ask: the window itself covers the display.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &display) != 0) {
+      return;  // refused: the window stays as it is
+    }
+    SDL_GetWindowPosition(m.window, &m.before.x, &m.before.y);
+    SDL_GetWindowSize(m.window, &m.before.w, &m.before.h);
+    m.covering = true;
+    SDL_SetWindowBordered(m.window, SDL_FALSE);
+    SDL_SetWindowPosition(m.window, display.x, display.y);
+    SDL_SetWindowSize(m.window, display.w, display.h);
+  }
+  NoteWindowState();
+}
+
+void SdlHost::NoteWindowState() {
+  const Uint32 flags = SDL_GetWindowFlags(impl_->window);
+  // The smallest window shows the whole picture once, even where no window
+  // manager holds it to its minimum size.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  if ((w < Screen::kWidth || h < Screen::kHeight) && (flags & SDL_WINDOW_MINIMIZED) == 0) {
+    SDL_SetWindowSize(impl_->window, std::max(w, Screen::kWidth), std::max(h, Screen::kHeight));
+  }
+  impl_->fullScreen =
+      impl_->covering || (flags & SDL_WINDOW_FULLSCREEN) != 0 || HeldFullScreen(impl_->window);
+  impl_->visible = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+  SDL_ShowCursor(impl_->fullScreen ? SDL_DISABLE : SDL_ENABLE);  // no mouse pointer in full screen
+  impl_->wholeNeeded = true;
   Render();
 }
 
@@ -129,10 +340,23 @@ void SdlHost::Handle(const void* raw) {
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Render();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          NoteWindowState();  // full screen set by the window manager is seen here too
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_TEXTINPUT: {
       const std::string_view text = e.text.text;
@@ -147,8 +371,7 @@ void SdlHost::Handle(const void* raw) {
     case SDL_KEYDOWN: {
       const SDL_Keycode k = e.key.keysym.sym;
       if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
-        const bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        ToggleFullScreen();
         break;
       }
       if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
@@ -201,6 +424,11 @@ void SdlHost::Pause(int milliseconds) {
 }
 
 void SdlHost::WaitFrame() {
+  // While the window cannot be seen, the animation waits for it.
+  while (!impl_->visible && !quit_) {
+    SDL_Event e;
+    if (SDL_WaitEvent(&e)) Handle(&e);
+  }
   const Uint32 period = 1000u / static_cast<Uint32>(RefreshRate(impl_->window));
   const Uint32 due = impl_->frameTicks + period;
   if (!SDL_TICKS_PASSED(SDL_GetTicks(), due)) Pause(static_cast<int>(due - SDL_GetTicks()));

@@ -1,10 +1,14 @@
 // The SDL2 window host.
 //
-// Implements: Present (the screen scaled by a whole factor, a blinking cursor
-// over a line entry), PollKey (text-input and key events), WaitEvent,
-// WaitFrame (paced at the display's refresh rate, 60 per second when
-// unknown), Pause (stays responsive), LocalClock (the system's local time),
-// QuitRequested (the window closed). Alt+Enter toggles full screen.
+// Implements: Present (the screen scaled by the largest whole factor that
+// fits, centred on black, drawn into the window's own surface: only the rows
+// that changed are sent; nothing while the window is minimised or hidden),
+// ShowCursor (a blinking bar over a line entry), PollKey (text-input and key
+// events), WaitEvent, WaitFrame (paced at the display's refresh rate, 60 per
+// second when unknown; waits while the window cannot be seen), Pause (stays
+// responsive), LocalClock (the system's local time), QuitRequested (the
+// window closed). Alt+Enter toggles full screen (no mouse pointer there); the
+// window is at least 640 x 480.
 #pragma once
 
 #include <deque>
@@ -34,10 +38,16 @@ class SdlHost : public Host {
 
   void ShowCursor(bool visible, int row, int column) override;
 
+  // The window's icon: the screen's top-left square of size pixels, black
+  // transparent.
+  void SetIcon(const Screen& screen, int size);
+
  private:
   struct Impl;
   void Handle(const void* event);
   void Render();
+  void ToggleFullScreen();
+  void NoteWindowState();  // full screen, hidden or shown, as the window's flags say
   std::unique_ptr<Impl> impl_;
   std::deque<std::string> keys_;
   bool quit_ = false;

@@ -19,9 +19,9 @@ void RoundFixed(double v, int decimals, std::string& whole, std::string& fractio
   // most 1074 fraction digits) for longer fields, padded with zeros to one
   // digit past the field.
   const int precision = decimals < 60 ? 60 : 1100;
-  std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", precision,
-                                                       std::fabs(v))) + 1,
-                '\0');
+  std::string s(
+      static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", precision, std::fabs(v))) + 1,
+      '\0');
   std::snprintf(s.data(), s.size(), "%.*f", precision, std::fabs(v));
   s.pop_back();  // the terminating zero
   if (decimals + 1 > precision) s.append(static_cast<std::size_t>(decimals + 1 - precision), '0');

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
