@@ -6,7 +6,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libnova-dev libgtest-dev \
   libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 clang-format \
-  desktop-file-utils appstream groff-base man-db dpkg-dev file lintian openbox libx11-dev || exit 1
+  desktop-file-utils appstream groff-base man-db dpkg-dev file lintian openbox libx11-dev \
+  clang libclang-rt-14-dev || exit 1
 
 # Formatting first: a source that clang-format would change fails the run.
 if ! clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' 2>/dev/null ||
@@ -37,5 +38,22 @@ for preset in release asan; do
   passed=$((passed + all - bad))
   failed=$((failed + bad))
 done
+# The fuzz targets, each over its seed corpus (scripts/fuzz.sh runs one longer).
+if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$(nproc)" >/dev/null; then
+  for corpus in tests/fuzz/corpus/*/; do
+    target=$(basename "$corpus")
+    if "build/fuzz/tests/fuzz/${target}_fuzz" "$corpus"* >/dev/null 2>&1; then
+      echo "fuzz corpus $target: passed"
+      passed=$((passed + 1))
+    else
+      echo "fuzz corpus $target: FAILED"
+      failed=$((failed + 1))
+    fi
+  done
+else
+  echo "build of fuzz failed"
+  failed=$((failed + 1))
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -17,9 +17,8 @@ double Spacing(Planet planet) {
 }
 
 const std::array<double, 3>& Node(Planet planet, long long node, PlanetNodes& nodes) {
-  const auto slot = static_cast<std::size_t>(
-      ((node % static_cast<long long>(PlanetNodes::kSlots)) + PlanetNodes::kSlots) %
-      PlanetNodes::kSlots);
+  const auto slots = static_cast<long long>(PlanetNodes::kSlots);
+  const auto slot = static_cast<std::size_t>(((node % slots) + slots) % slots);
   if (!nodes.filled[slot] || nodes.node[slot] != node) {
     nodes.position[slot] =
         HeliocentricPositionDirect(planet, static_cast<double>(node) * Spacing(planet));

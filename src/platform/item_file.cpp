@@ -18,12 +18,18 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 void ItemFile::OpenForInput(const std::string& name) {
+  std::string text;
   try {
-    inputText_ = ReadRegularFile(name, kMaxBytes);
+    text = ReadRegularFile(name, kMaxBytes);
   } catch (const FileProblem& e) {
     throw FacilityError(name + ": " + e.what());
   }
+  OpenText(name, std::move(text));
+}
+
+void ItemFile::OpenText(const std::string& name, std::string text) {
   inputName_ = name;
+  inputText_ = std::move(text);
   inputPos_ = 0;
   inputOpen_ = true;
 }

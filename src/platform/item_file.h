@@ -14,6 +14,8 @@ class ItemFile {
   // Names are relative to the working directory. Failures throw
   // FacilityError with the file's name.
   void OpenForInput(const std::string& name);
+  // Items from text already read, as from a file of that name.
+  void OpenText(const std::string& name, std::string text);
   // The next item: a bare one is trimmed; a quoted one keeps its blanks and
   // ends at its closing quote or the line's end, what follows the closing
   // quote up to a comma staying in it ("Ho"me is Home).
