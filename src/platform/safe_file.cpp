@@ -96,14 +96,19 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
 }
 
 void WriteWholeFile(const std::string& path, std::string_view data) {
-  const std::string target = Resolved(path);
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) throw FileProblem("not a regular file (a directory)");
-    // A FIFO or a device takes the data as it comes.
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) throw FileProblem("not a regular file (a directory)");
+  // A FIFO or a device, and whatever a name in /dev or /proc stands for
+  // (/dev/stdout into a file or a pipe), takes the data as it comes: such a
+  // name is never replaced.
+  const std::string target = exists && S_ISREG(st.st_mode) ? Resolved(path) : path;
+  auto system = [](const std::string& p) {
+    return p.rfind("/dev/", 0) == 0 || p.rfind("/proc/", 0) == 0;
+  };
+  if ((exists && !S_ISREG(st.st_mode)) || system(path) || system(target)) {
     Descriptor d;
-    d.fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    d.fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (d.fd < 0 || !WriteAll(d.fd, data)) throw FileProblem(Reason());
     if (::close(d.Release()) != 0) throw FileProblem(Reason());
     return;

@@ -11,24 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "support/run_command.h"
+
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-};
-
-Result RunCommand(const std::string& command) {
-  Result r{-1, ""};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+using ringeye::testing::Result;
+using ringeye::testing::RunCommand;
 
 const std::string kEphem = RINGEYE_EPHEM;
 const std::string kHeadless = RINGEYE_HEADLESS;
@@ -61,6 +49,12 @@ TEST(Ephem, RangeAndErrors) {
   }
   r = RunCommand(kEphem + " --from '2000-01-01 00:00' --to '2000-01-01 01:00' --step -5");
   EXPECT_EQ(r.status, 2);
+  // A step too small to move the minute still ends: each instant is worked
+  // from its index.
+  r = RunCommand("timeout 60 " + kEphem +
+                 " --from '2000-01-01 00:00' --to '2000-01-01 00:01' --step 0.001");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1001);
 }
 
 TEST(Headless, RunsTheProgramAndEndsWithItsStatus) {

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Read first = ReadConfig(std::string(reinterpret_cast<const char*>(data), size));
   if (!first.accepted) return 0;
   // What the title screen writes when an offset is typed.
-  const std::string rewritten = ringeye::QuoteConfigItem(first.first) + "\r\n" +
-                                ringeye::FormatNumber(first.offset) + "\r\n";
+  const std::string rewritten =
+      ringeye::QuoteConfigItem(first.first) + "\r\n" + ringeye::FormatNumber(first.offset) + "\r\n";
   const Read again = ReadConfig(rewritten);
   if (!again.accepted || again.first != first.first || again.offset != first.offset) std::abort();
   return 0;

@@ -1,0 +1,187 @@
+// The configuration file and the runner's pictures as files on a real disk:
+// quoted items and line ends, files that are not regular, a planted
+// temporary link, modes and links kept, a read-only file for an ordinary
+// user, pictures into FIFOs and devices.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ringeye::testing::Result;
+using ringeye::testing::RunCommand;
+
+const std::string kHeadless = RINGEYE_HEADLESS;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("ringeye-files-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Path(const std::string& name) const { return dir_ / name; }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The runner in the test's folder with keys typed at the title screen; it
+  // must end within 20 seconds.
+  Result Run(const std::string& keys) const {
+    return RunCommand("timeout 20 " + kHeadless + " --clock '2000-01-01 00:00:00' --dir " +
+                      dir_.string() + " keys '" + keys + "' keys x");
+  }
+
+  fs::path dir_;
+};
+
+// Files the program must refuse at once, with one clear line.
+TEST_F(FilesTest, WhatIsNotASmallRegularFileIsRefused) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { mkfifo(p.c_str(), 0600); },
+       "RINGEYE.CFG: not a regular file (a FIFO)"},
+      {"a directory", [](const fs::path& p) { fs::create_directory(p); },
+       "RINGEYE.CFG: not a regular file (a directory)"},
+      {"a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "RINGEYE.CFG: not a regular file (a device)"},
+      {"too large",
+       [](const fs::path& p) { std::ofstream(p) << "Home\r\n5\r\n"
+                                                << std::string(70000, ' '); },
+       "RINGEYE.CFG: the file is larger than 64 KB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Path("RINGEYE.CFG"));
+    c.make(Path("RINGEYE.CFG"));
+    const Result r = Run("\\r");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              std::string("ringeye: ") + c.message +
+                  " (make it with two lines: any text, then the hours you add to local time to "
+                  "get Universal Time)");
+  }
+}
+
+TEST_F(FilesTest, ControlCharactersInTheFileAreShownEscaped) {
+  Write("RINGEYE.CFG", "Home\r\n\x1b[2J\x07\r\n");
+  const Result r = Run("\\r");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("the offset \"\\x1B[2J\\x07\" is not a whole number"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+}
+
+// A file the program accepts and rewrites is accepted again with the same
+// first item; items end at the line's end.
+TEST_F(FilesTest, QuotedItemsAndLineEnds) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int status;
+    std::string rewritten;  // after typing 7, when accepted
+  };
+  const Case cases[] = {
+      {"a quote open at the line's end", "\"Ho\r\n5\r\n", 0, "Ho\r\n 7 \r\n"},
+      {"text after the closing quote", "\"Ho\"me,5\n", 0, "Home\r\n 7 \r\n"},
+      {"a comma kept in quotes", "\"Home, sweet\",5\n", 0, "\"Home, sweet\"\r\n 7 \r\n"},
+      {"a quote after the closing quote", "\"a\"\"b,5\n", 0, "\"a\"\"b\r\n 7 \r\n"},
+      {"a quote never crosses the line", "\"Ho\nme\",5\n", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("RINGEYE.CFG", c.bytes);
+    Result r = Run("7\\r");
+    EXPECT_EQ(r.status, c.status) << r.out;
+    if (c.status != 0) {
+      EXPECT_EQ(Read("RINGEYE.CFG"), c.bytes);
+      continue;
+    }
+    EXPECT_EQ(Read("RINGEYE.CFG"), c.rewritten);
+    r = Run("\\r");  // read again: accepted, unchanged
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(Read("RINGEYE.CFG"), c.rewritten);
+  }
+}
+
+TEST_F(FilesTest, WritingKeepsLinksAndModesAndIgnoresAPlantedName) {
+  // A link planted where a fixed temporary name would be is not followed.
+  Write("victim", "precious\n");
+  fs::create_symlink(Path("victim"), Path("RINGEYE.CFG.new"));
+  Write("RINGEYE.CFG", "Home\r\n5\r\n");
+  chmod(Path("RINGEYE.CFG").c_str(), 0600);
+  Result r = Run("7\\r");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(Read("victim"), "precious\n");
+  EXPECT_EQ(Read("RINGEYE.CFG"), "Home\r\n 7 \r\n");
+  EXPECT_EQ(fs::status(Path("RINGEYE.CFG")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  // A configuration that is a link stays one; its target is replaced.
+  fs::remove(Path("RINGEYE.CFG"));
+  fs::create_directory(Path("real"));
+  std::ofstream(Path("real") / "ringeye.cfg", std::ios::binary) << "Home\r\n5\r\n";
+  fs::create_symlink("real/ringeye.cfg", Path("RINGEYE.CFG"));
+  r = Run("-3\\r");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::is_symlink(Path("RINGEYE.CFG")));
+  EXPECT_EQ(Read("real/ringeye.cfg"), "Home\r\n-3 \r\n");
+  // Nothing left behind beside either.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("real")), fs::directory_iterator()), 1);
+}
+
+// As an ordinary user, a read-only configuration is not replaced.
+TEST_F(FilesTest, AReadOnlyFileIsNotReplacedForAnOrdinaryUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+  fs::copy_file(kHeadless, Path("ringeye-headless"));
+  Write("RINGEYE.CFG", "Home\r\n5\r\n");
+  chmod(Path("RINGEYE.CFG").c_str(), 0444);
+  chmod(dir_.c_str(), 0777);  // the folder is the user's to write in
+  const Result r = RunCommand("cd " + dir_.string() +
+                              " && ASAN_OPTIONS=detect_leaks=0 timeout 20 setpriv --reuid=65534 "
+                              "--regid=65534 --clear-groups ./ringeye-headless keys '7\\r' keys x");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("ringeye: RINGEYE.CFG: cannot write the file: Permission denied"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(Read("RINGEYE.CFG"), "Home\r\n5\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(FilesTest, PicturesGoStraightIntoFifosAndDevices) {
+  Write("RINGEYE.CFG", "Home\r\n0\r\n");
+  Result r =
+      RunCommand(kHeadless + " --dir " + dir_.string() + " png /dev/stdout | head -c 8 | od -c");
+  EXPECT_NE(r.out.find("211   P   N   G"), std::string::npos) << r.out;
+
+  mkfifo(Path("screen.fifo").c_str(), 0600);
+  r = RunCommand("cd " + dir_.string() + " && (cat screen.fifo > screen.txt &) && timeout 20 " +
+                 kHeadless + " keys '\\r' text screen.fifo && sleep 0.2");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(Read("screen.txt").find("SATELLITE"), std::string::npos);
+  EXPECT_TRUE(fs::is_fifo(Path("screen.fifo")));
+}
+
+}  // namespace
