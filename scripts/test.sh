@@ -7,7 +7,8 @@ cd "$here"
 scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libnova-dev libgtest-dev \
   libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 clang-format \
   desktop-file-utils appstream groff-base man-db dpkg-dev file lintian openbox libx11-dev \
-  clang libclang-rt-14-dev || exit 1
+  clang libclang-rt-14-dev emscripten chromium || exit 1
+command -v npm >/dev/null || scripts/ensure-packages.sh nodejs npm || exit 1
 
 # Formatting first: a source that clang-format would change fails the run.
 if ! clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' 2>/dev/null ||
@@ -52,6 +53,17 @@ if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$(nproc)" >/
   done
 else
   echo "build of fuzz failed"
+  failed=$((failed + 1))
+fi
+
+# The web page in Chromium against the headless runner (the release build's).
+export NODE_PATH=/usr/share/nodejs
+if cmake --preset web >/dev/null && cmake --build --preset web -j"$(nproc)" >/dev/null &&
+  (cd tests/web && npm ci --no-audit --no-fund >/dev/null) &&
+  node tests/web/web_test.mjs build/web build/release/apps/ringeye-headless; then
+  passed=$((passed + 1))
+else
+  echo "web test FAILED"
   failed=$((failed + 1))
 fi
 

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#ifndef RINGEYE_NO_PLANET_THEORY
 #include "ephemeris/precise_sky.h"
+#endif
 
 namespace ringeye {
 
@@ -182,10 +184,12 @@ void ComputeSkyGeometry(ObservationState& s) {
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
                                D(s.saturnCoDeclination), D(s.saturnRightAscension))));
   IapetusOrbit(s);
+#ifndef RINGEYE_NO_PLANET_THEORY
   if (s.moonModel == MoonModel::kPrecise) {
     ComputePreciseSky(s);
     IapetusOrbit(s);  // the apparent orbit drawn for key o, turned as Saturn now stands
   }
+#endif
 }
 
 bool MoonInFront(const ObservationState& s, int k) {

@@ -3,7 +3,8 @@
 #include "platform/facility.h"
 
 #include <cstdio>
-#include <iostream>
+
+#include "platform/console.h"
 
 namespace ringeye {
 
@@ -70,8 +71,9 @@ void Facility::EndProgram(int status) {
   std::vector<std::string> rows;
   for (int row = 1; row <= screen_.Rows(); ++row) rows.push_back(screen_.TrimmedRowText(row));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  for (const auto& row : rows) std::cout << row << '\n';
-  std::cout.flush();
+  std::string text;
+  for (const auto& row : rows) text += row + '\n';
+  WriteOut(text);
   throw ProgramEnd{status};
 }
 

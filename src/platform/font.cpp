@@ -1,6 +1,7 @@
 // Code page 437 mapping and glyph decoding.
 #include "platform/font.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace ringeye {
@@ -45,9 +46,9 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 struct GlyphHash {
   std::size_t operator()(const Glyph& g) const {
-    std::size_t h = 1469598103934665603ull;
+    std::uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a, on 32-bit machines too
     for (auto b : g) h = (h ^ b) * 1099511628211ull;
-    return h;
+    return static_cast<std::size_t>(h ^ (h >> 32));
   }
 };
 

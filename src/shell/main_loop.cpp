@@ -2,9 +2,9 @@
 #include "shell/main_loop.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "ephemeris/sky_geometry.h"
+#include "platform/console.h"
 #include "reports/data_table.h"
 #include "reports/help_pages.h"
 #include "shell/exit_screen.h"
@@ -123,7 +123,7 @@ int RunProgram(ObservationState& s, Facility& io, MoonModel model) {
   } catch (const ProgramEnd& end) {
     return end.status;
   } catch (const FacilityError& e) {
-    std::cerr << "ringeye: " << e.what() << '\n';
+    WriteErr(std::string("ringeye: ") + e.what() + '\n');
     return 1;
   }
   return 0;

@@ -1,0 +1,101 @@
+// The web page host: the canvas, the page's keys and clock, and waits that
+// yield to the browser.
+#include "platform/web_host.h"
+
+#include <emscripten.h>
+
+#include <deque>
+#include <string>
+
+#include "platform/screen.h"
+
+namespace {
+
+// Keys the page typed, oldest first, and the close button's request. Kept
+// here because the page reaches them through plain C functions.
+std::deque<std::string> gKeys;
+bool gQuit = false;
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page for each key, in the codes of the keyboard convention.
+EMSCRIPTEN_KEEPALIVE void ringeye_web_key(const char* key, int length) {
+  gKeys.emplace_back(key, static_cast<std::size_t>(length));
+}
+
+// Called by the page's close button.
+EMSCRIPTEN_KEEPALIVE void ringeye_web_quit() { gQuit = true; }
+}
+
+// clang-format off
+EM_JS(void, ringeye_js_present, (const unsigned char* rgba), {
+  Module.ringeyePresent(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+});
+EM_ASYNC_JS(void, ringeye_js_wait, (int timeoutMs, int wakeOnKey), {
+  await Module.ringeyeWait(timeoutMs, wakeOnKey !== 0);
+});
+EM_ASYNC_JS(void, ringeye_js_frame, (), {
+  await new Promise(resolve => requestAnimationFrame(() => resolve()));
+});
+EM_JS(void, ringeye_js_clock, (int* fields), {
+  const now = new Date();
+  const values = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(),
+                  now.getMinutes(), now.getSeconds(), now.getMilliseconds()];
+  for (let i = 0; i < 7; i++) HEAP32[(fields >> 2) + i] = values[i];
+});
+EM_JS(void, ringeye_js_cursor, (int visible, int row, int column), {
+  Module.ringeyeCursor(visible !== 0, row, column);
+});
+// clang-format on
+
+namespace ringeye {
+
+WebHost::WebHost() : rgba_(static_cast<std::size_t>(Screen::kWidth * Screen::kHeight * 4), 255) {}
+
+WebHost::~WebHost() = default;
+
+void WebHost::Present(const Screen& screen) {
+  const auto& pixels = screen.Pixels();
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const Rgb c = kPalette[pixels[i] & 15];
+    rgba_[4 * i] = c.r;
+    rgba_[4 * i + 1] = c.g;
+    rgba_[4 * i + 2] = c.b;
+  }
+  ringeye_js_present(rgba_.data());
+}
+
+std::optional<std::string> WebHost::PollKey() {
+  if (gKeys.empty()) return std::nullopt;
+  std::string key = std::move(gKeys.front());
+  gKeys.pop_front();
+  return key;
+}
+
+void WebHost::WaitEvent(int timeoutMs) {
+  if (!gKeys.empty() || gQuit) return;
+  ringeye_js_wait(timeoutMs, 1);
+}
+
+void WebHost::Pause(int milliseconds) {
+  if (gQuit) return;
+  ringeye_js_wait(milliseconds, 0);  // keys typed meanwhile stay queued
+}
+
+void WebHost::WaitFrame() { ringeye_js_frame(); }
+
+ClockReading WebHost::LocalClock() {
+  int f[7] = {};
+  ringeye_js_clock(f);
+  return {f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
+}
+
+void WebHost::ShowCursor(bool visible, int row, int column) {
+  ringeye_js_cursor(visible ? 1 : 0, row, column);
+}
+
+bool WebHost::QuitRequested() { return gQuit; }
+
+}  // namespace ringeye
