@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "platform/facility.h"
 #include "platform/sdl_host.h"
 #include "shell/main_loop.h"
@@ -20,15 +21,7 @@ constexpr int kWindowIconSize = 64;  // pixels
 
 constexpr const char* kUsage = "usage: ringeye [--moons classic|precise] [--config-dir DIR]\n";
 
-// One line on standard error, exit status 2; an unknown option adds where to
-// find the usage.
-int Usage(const std::string& problem) {
-  std::cerr << "ringeye: " << problem << '\n';
-  if (problem.rfind("unknown option", 0) == 0) {
-    std::cerr << "Try 'ringeye --help' for more information.\n";
-  }
-  return 2;
-}
+int Usage(const std::string& problem) { return CommandLineProblem("ringeye", problem); }
 
 int Help() {
   std::cout << kUsage

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "ephemeris/sky_geometry.h"
 #include "shell/observation_state.h"
 #include "time/calendar.h"
@@ -143,15 +144,7 @@ constexpr const char* kUsage =
     "usage: ringeye-ephem [--moons classic|precise] \"YYYY-MM-DD HH:MM\"...\n"
     "       ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES\n";
 
-// One line on standard error, exit status 2; an unknown option adds where to
-// find the usage.
-int Fail(const std::string& message) {
-  std::cerr << "ringeye-ephem: " << message << '\n';
-  if (message.rfind("unknown option", 0) == 0) {
-    std::cerr << "Try 'ringeye-ephem --help' for more information.\n";
-  }
-  return 2;
-}
+int Fail(const std::string& message) { return CommandLineProblem("ringeye-ephem", message); }
 
 int Help() {
   std::cout << kUsage

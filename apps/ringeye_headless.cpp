@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "platform/facility.h"
 #include "platform/headless_host.h"
 #include "platform/png_file.h"
@@ -25,15 +26,7 @@ constexpr const char* kUsage =
     "                        [keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n"
     "       ringeye-headless --icon SIZE FILE.png\n";
 
-// One line on standard error, exit status 2; an unknown option adds where to
-// find the usage.
-int Usage(const std::string& problem) {
-  std::cerr << "ringeye-headless: " << problem << '\n';
-  if (problem.rfind("unknown option", 0) == 0) {
-    std::cerr << "Try 'ringeye-headless --help' for more information.\n";
-  }
-  return 2;
-}
+int Usage(const std::string& problem) { return CommandLineProblem("ringeye-headless", problem); }
 
 int Help() {
   std::cout

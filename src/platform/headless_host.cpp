@@ -170,9 +170,7 @@ std::optional<std::string> HeadlessHost::PollKey() {
       }
     }
   }
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return TakeOldestKey(keys_);
 }
 
 void HeadlessHost::FinishScript() {

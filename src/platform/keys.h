@@ -3,6 +3,8 @@
 // zero character followed by its code.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
 namespace ringeye {
@@ -24,6 +26,14 @@ inline constexpr char kDelete = 'S';
 }  // namespace key_code
 
 inline std::string ExtendedKey(char code) { return std::string(1, '\0') + code; }
+
+// The oldest key of a host's queue, taken from it; nullopt when it is empty.
+inline std::optional<std::string> TakeOldestKey(std::deque<std::string>& keys) {
+  if (keys.empty()) return std::nullopt;
+  std::string key = std::move(keys.front());
+  keys.pop_front();
+  return key;
+}
 
 // Function key n (1..12).
 inline std::string FunctionKey(int n) {

@@ -396,10 +396,7 @@ void SdlHost::Handle(const void* raw) {
 std::optional<std::string> SdlHost::PollKey() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(&e);
-  if (keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return TakeOldestKey(keys_);
 }
 
 void SdlHost::WaitEvent(int timeoutMs) {

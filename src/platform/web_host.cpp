@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/keys.h"
 #include "platform/screen.h"
 
 namespace {
@@ -67,12 +68,7 @@ void WebHost::Present(const Screen& screen) {
   ringeye_js_present(rgba_.data());
 }
 
-std::optional<std::string> WebHost::PollKey() {
-  if (gKeys.empty()) return std::nullopt;
-  std::string key = std::move(gKeys.front());
-  gKeys.pop_front();
-  return key;
-}
+std::optional<std::string> WebHost::PollKey() { return TakeOldestKey(gKeys); }
 
 void WebHost::WaitEvent(int timeoutMs) {
   if (!gKeys.empty() || gQuit) return;

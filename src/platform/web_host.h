@@ -22,13 +22,16 @@ class WebHost : public Host {
   WebHost();
   ~WebHost() override;
 
+  // What the page shows.
   void Present(const Screen& screen) override;
+  void ShowCursor(bool visible, int row, int column) override;
+  // Keys, and waits that hand the page back to the browser.
   std::optional<std::string> PollKey() override;
   void WaitEvent(int timeoutMs) override;
-  void WaitFrame() override;
   void Pause(int milliseconds) override;
+  void WaitFrame() override;
+  // The browser's clock, and the close button.
   ClockReading LocalClock() override;
-  void ShowCursor(bool visible, int row, int column) override;
   bool QuitRequested() override;
 
  private:

@@ -42,10 +42,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringeye$' | hea
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 
-# Pictures of the window, reduced by its whole scale.
+# Pictures of the window: the picture centred in it, reduced by its whole
+# scale (in full screen too).
 shot() {
   import -window "$window" "$work/full.png"
-  convert "$work/full.png" -sample "640x480!" "$work/$1-window.png"
+  read -r w h < <(identify -format '%w %h\n' "$work/full.png")
+  local s=$((w / 640 < h / 480 ? w / 640 : h / 480))
+  convert "$work/full.png" -crop "$((640 * s))x$((480 * s))+$(((w - 640 * s) / 2))+$(((h - 480 * s) / 2))" \
+    +repage -sample "640x480!" "$work/$1-window.png"
 }
 # The window must come to show what the headless runner shows after the same
 # keys at the same instant (retried while the window catches up).
@@ -121,26 +125,6 @@ echo "ok: precise moons"
 # Full screen: twice without a window manager, once under one (openbox), the
 # picture whole and centred each time; a window made smaller than 640 x 480
 # comes back to it.
-shot_centred() {
-  import -window "$window" "$work/full.png"
-  read -r w h < <(identify -format '%w %h\n' "$work/full.png")
-  local s=$((w / 640 < h / 480 ? w / 640 : h / 480))
-  convert "$work/full.png" -crop "$((640 * s))x$((480 * s))+$(((w - 640 * s) / 2))+$(((h - 480 * s) / 2))" \
-    +repage -sample "640x480!" "$work/$1-window.png"
-}
-same_centred() {
-  local name=$1
-  "$headless" --clock "$instant" --dir "$work/ref" keys '\r' png "$work/$name-headless.png" >/dev/null
-  local diff=""
-  for _ in $(seq 40); do
-    sleep 0.25
-    shot_centred "$name"
-    diff=$(compare -metric AE "$work/$name-window.png" "$work/$name-headless.png" null: 2>&1 || true)
-    [ "$diff" = "0" ] && { echo "ok: $name"; return; }
-  done
-  echo "FAIL: $name differs from the headless picture in $diff pixels"
-  exit 1
-}
 geometry() { xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}'; }
 
 (cd "$work/app" && FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
@@ -156,16 +140,16 @@ for turn in 1 2; do
   xdotool key alt+Return
   sleep 0.5
   [ "$(geometry)" = "1280x1024" ] || { echo "FAIL: full screen $turn is $(geometry)"; exit 1; }
-  same_centred "full-screen-$turn-without-a-window-manager"
+  same "full-screen-$turn-without-a-window-manager" keys '\r'
   xdotool key alt+Return
   sleep 0.5
   [ "$(geometry)" = "$windowed" ] || { echo "FAIL: back from full screen $turn: $(geometry)"; exit 1; }
-  same_centred "window-$turn-without-a-window-manager"
+  same "window-$turn-without-a-window-manager" keys '\r'
 done
 xdotool windowsize "$window" 300 200
 sleep 0.5
 [ "$(geometry)" = "640x480" ] || { echo "FAIL: the window stays at $(geometry)"; exit 1; }
-same_centred "smallest-window"
+same "smallest-window" keys '\r'
 
 openbox >/dev/null 2>&1 &
 wm_pid=$!
@@ -174,10 +158,10 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+Return
 sleep 1
 [ "$(geometry)" = "1280x1024" ] || { echo "FAIL: full screen under openbox is $(geometry)"; exit 1; }
-same_centred "full-screen-under-openbox"
+same "full-screen-under-openbox" keys '\r'
 xdotool key alt+Return
 sleep 1
-same_centred "window-under-openbox"
+same "window-under-openbox" keys '\r'
 xdotool type --delay 50 x
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$app_pid" || { echo "FAIL: the full-screen window did not end well"; exit 1; }
