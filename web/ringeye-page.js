@@ -6,6 +6,7 @@
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d");
   const cursor = document.getElementById("cursor");
+  const image = context.createImageData(640, 480);  // what the canvas shows, RGBA
   let scale = 1;
   let wake = null;  // resolves the program's current wait
   let lastConfig = null;
@@ -100,8 +101,9 @@
       lastConfig = startingConfig();
       Module.FS.writeFile(kConfig, textToBytes(lastConfig));
     }],
-    ringeyePresent: (rgba) => {
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), 640, 480), 0, 0);
+    ringeyePresent: (rgba, firstRow, endRow) => {
+      image.data.set(rgba);
+      context.putImageData(image, 0, 0, 0, firstRow, 640, endRow - firstRow);
       document.body.dataset.frames = String(Number(document.body.dataset.frames || 0) + 1);
     },
     ringeyeWait: (timeoutMs, wakeOnKey) => new Promise((resolve) => {

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -31,8 +32,8 @@ EMSCRIPTEN_KEEPALIVE void ringeye_web_quit() { gQuit = true; }
 }
 
 // clang-format off
-EM_JS(void, ringeye_js_present, (const unsigned char* rgba), {
-  Module.ringeyePresent(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+EM_JS(void, ringeye_js_present, (const unsigned char* rgba, int firstRow, int endRow), {
+  Module.ringeyePresent(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), firstRow, endRow);
 });
 EM_ASYNC_JS(void, ringeye_js_wait, (int timeoutMs, int wakeOnKey), {
   await Module.ringeyeWait(timeoutMs, wakeOnKey !== 0);
@@ -53,19 +54,38 @@ EM_JS(void, ringeye_js_cursor, (int visible, int row, int column), {
 
 namespace ringeye {
 
-WebHost::WebHost() : rgba_(static_cast<std::size_t>(Screen::kWidth * Screen::kHeight * 4), 255) {}
+WebHost::WebHost()
+    : rgba_(static_cast<std::size_t>(Screen::kWidth * Screen::kHeight * 4), 255),
+      shown_(static_cast<std::size_t>(Screen::kWidth * Screen::kHeight), 0) {
+  // The canvas starts black, as the screen does.
+  for (std::size_t i = 0; i < shown_.size(); ++i)
+    rgba_[4 * i] = rgba_[4 * i + 1] = rgba_[4 * i + 2] = 0;
+}
 
 WebHost::~WebHost() = default;
 
 void WebHost::Present(const Screen& screen) {
+  // Only the rows from the first to the last that changed go to the canvas.
   const auto& pixels = screen.Pixels();
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Rgb c = kPalette[pixels[i] & 15];
-    rgba_[4 * i] = c.r;
-    rgba_[4 * i + 1] = c.g;
-    rgba_[4 * i + 2] = c.b;
+  int first = Screen::kHeight, end = 0;
+  for (int y = 0; y < Screen::kHeight; ++y) {
+    const auto row = static_cast<std::size_t>(y * Screen::kWidth);
+    bool changed = false;
+    for (std::size_t i = row; i < row + Screen::kWidth; ++i) {
+      if (pixels[i] == shown_[i]) continue;
+      changed = true;
+      shown_[i] = pixels[i];
+      const Rgb c = kPalette[pixels[i] & 15];
+      rgba_[4 * i] = c.r;
+      rgba_[4 * i + 1] = c.g;
+      rgba_[4 * i + 2] = c.b;
+    }
+    if (changed) {
+      first = std::min(first, y);
+      end = y + 1;
+    }
   }
-  ringeye_js_present(rgba_.data());
+  if (end > first) ringeye_js_present(rgba_.data(), first, end);
 }
 
 std::optional<std::string> WebHost::PollKey() { return TakeOldestKey(gKeys); }

@@ -35,7 +35,8 @@ class WebHost : public Host {
   bool QuitRequested() override;
 
  private:
-  std::vector<unsigned char> rgba_;  // 640 x 480 x 4 bytes for the canvas
+  std::vector<unsigned char> rgba_;   // 640 x 480 x 4 bytes for the canvas
+  std::vector<unsigned char> shown_;  // the palette indices the canvas shows
 };
 
 }  // namespace ringeye

@@ -112,6 +112,15 @@ bool YearsInRange(const ObservationState& s) {
 }
 
 bool StepStaysInRange(const ObservationState& s, double deltaMinutes) {
+  // A step of under a million minutes (less than two years) from a year well
+  // inside the range cannot leave it: no need to try it.
+  constexpr double kShortStep = 1e6;  // minutes
+  constexpr double kSafeMargin = 3;   // years
+  if (std::fabs(deltaMinutes) < kShortStep && YearsInRange(s) &&
+      std::fabs(D(s.localYear)) + kSafeMargin < D(kYearLimit) &&
+      std::fabs(D(s.utYear)) + kSafeMargin < D(kYearLimit) && std::isfinite(s.minute)) {
+    return true;
+  }
   ObservationState trial = s;
   trial.minute = static_cast<float>(static_cast<double>(trial.minute) + deltaMinutes);
   trial.second = 0;

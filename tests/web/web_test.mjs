@@ -80,9 +80,10 @@ try {
     await cdp.send("Performance.enable");
     const busy = async () => (await cdp.send("Performance.getMetrics")).metrics
       .find((m) => m.name === "TaskDuration").value;
+    await page.waitForTimeout(2000);  // the main screen drawn and shown
     const before = await busy();
-    await page.waitForTimeout(5000);
-    console.log(`figure: idle page busy ${(100 * (await busy() - before) / 5).toFixed(2)}% of one core over 5 s`);
+    await page.waitForTimeout(10000);
+    console.log(`figure: idle page busy ${(100 * (await busy() - before) / 10).toFixed(2)}% of one core over 10 s`);
 
     await page.keyboard.type("f");
     await expectCanvas(page, "after f", reference(["\\r", "f"]));
