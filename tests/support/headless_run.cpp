@@ -1,3 +1,4 @@
+// Runs the whole program in-process on the headless host for the tests.
 #include "support/headless_run.h"
 
 #include <unistd.h>
