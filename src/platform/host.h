@@ -10,7 +10,8 @@
 //   ShowCursor(...)      optional: the line entry's blinking cursor
 // and a main that builds a Screen, the host, a Facility over both and an
 // ObservationState, then calls RunProgram (shell/main_loop.h). Hosts: the
-// SDL2 window (sdl_host), the headless host (headless_host).
+// SDL2 window (sdl_host), the headless host (headless_host), the web page
+// (web_host).
 #pragma once
 
 #include <optional>

@@ -166,7 +166,12 @@ SdlHost::SdlHost(const std::string& title) : impl_(std::make_unique<Impl>()) {
   if (!impl_->window) throw std::runtime_error(Fail("cannot open a window"));
   SDL_SetWindowMinimumSize(impl_->window, Screen::kWidth, Screen::kHeight);
   if (!SDL_GetWindowSurface(impl_->window)) {
-    throw std::runtime_error(Fail("cannot draw in the window"));
+    // A video driver without a plain framebuffer (some Wayland setups): let
+    // SDL back the surface with its renderer after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    if (!SDL_GetWindowSurface(impl_->window)) {
+      throw std::runtime_error(Fail("cannot draw in the window"));
+    }
   }
   SDL_StartTextInput();
   Render();
