@@ -48,6 +48,20 @@ void ExpectSidesAgree(const Screen& screen, const ObservationState& st, int* che
     if (std::fabs(pole) * st.pixelsPerKm > 3) {
       EXPECT_EQ(y > cy, (pole > 0) == northBelow) << y;
     }
+    // The picture shows the mark there, in the moon's colour, unless the
+    // globe hides it or it lies outside the view.
+    const EarthArea area{st, st.saturnRadiusKm * st.pixelsPerKm};
+    const bool hidden = area.GlobeDistance(x, y) < area.globe && st.moonDepthKm[k] > 0;
+    if (area.Inside(x, y) && !hidden) {
+      // A plain mark is its centre pixel; a painted one the four around it.
+      const int mx = Screen::Round(x), my = Screen::Round(y);
+      const int c = static_cast<int>(st.moonColour[k]);
+      const bool shown = st.moonDotRadius[k] == 0
+                             ? screen.At(mx, my) == c
+                             : screen.At(mx + 1, my) == c || screen.At(mx - 1, my) == c ||
+                                   screen.At(mx, my + 1) == c || screen.At(mx, my - 1) == c;
+      EXPECT_TRUE(shown) << x << "," << y;
+    }
   }
 }
 
