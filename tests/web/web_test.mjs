@@ -126,6 +126,21 @@ try {
     if (kept !== written) fail(`after a reload: ${JSON.stringify(kept)}`);
     await context.close();
   }
+  // ?moons=precise: the page says the precise model is not carried, and runs the classic one.
+  {
+    const context = await browser.newContext({ timezoneId: "UTC" });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date("2000-01-01T00:00:00Z"));
+    await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
+    await page.goto(url + "?moons=precise");
+    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    const notice = await page.textContent("#notice");
+    if (!notice.includes("the classic model is shown")) fail(`no notice for ?moons=precise: ${notice}`);
+    else console.log("ok: ?moons=precise explains itself");
+    await page.keyboard.press("Enter");
+    await expectCanvas(page, "the classic main screen under ?moons=precise", reference(["\\r"]));
+    await context.close();
+  }
 } finally {
   await browser.close();
   server.kill();
