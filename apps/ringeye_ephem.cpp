@@ -50,13 +50,13 @@ void SetUniversalTime(ObservationState& s, const Instant& t) {
   ringeye::NormaliseCalendar(s);
 }
 
-std::string Single(float v) {
+std::string FloatText(float v) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
   return buf;
 }
 
-std::string Double(double v) {
+std::string DoubleText(double v) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.17g", v);
   return buf;
@@ -103,12 +103,13 @@ void PrintLine(const ObservationState& s) {
       {"iapetusOrbitRotation", &ObservationState::iapetusOrbitRotation},
   };
   std::string out = "{";
-  for (const auto& f : kTime) out += std::string("\"") + f.name + "\":" + Single(s.*f.member) + ",";
-  out += "\"gregorianFlag\":" + Single(s.gregorianFlag) + ",";
-  out += "\"julianDate\":" + Double(s.julianDate);
-  for (const auto& f : kSky) out += std::string(",\"") + f.name + "\":" + Single(s.*f.member);
+  for (const auto& f : kTime)
+    out += std::string("\"") + f.name + "\":" + FloatText(s.*f.member) + ",";
+  out += "\"gregorianFlag\":" + FloatText(s.gregorianFlag) + ",";
+  out += "\"julianDate\":" + DoubleText(s.julianDate);
+  for (const auto& f : kSky) out += std::string(",\"") + f.name + "\":" + FloatText(s.*f.member);
   out += ",\"satelliteAngle\":[";
-  for (std::size_t k = 1; k <= 8; ++k) out += (k > 1 ? "," : "") + Single(s.satelliteAngle[k]);
+  for (std::size_t k = 1; k <= 8; ++k) out += (k > 1 ? "," : "") + FloatText(s.satelliteAngle[k]);
   out += "]";
   // Each moon on the sky in Saturn radii, and whether it is nearer than Saturn.
   std::string east, north, front;
@@ -124,17 +125,17 @@ void PrintLine(const ObservationState& s) {
       e = o.u / R;
       n = o.w / R;
     }
-    east += comma + Double(e);
-    north += comma + Double(n);
+    east += comma + DoubleText(e);
+    north += comma + DoubleText(n);
     front += std::string(comma) + (ringeye::MoonInFront(s, k) ? "true" : "false");
   }
   out += ",\"moons\":\"" + std::string(ringeye::MoonModelName(s.moonModel)) + "\"";
   out += ",\"moonEastRadii\":[" + east + "],\"moonNorthRadii\":[" + north + "]";
   out += ",\"moonInFront\":[" + front + "]";
   if (s.moonModel == ringeye::MoonModel::kPrecise) {
-    out += ",\"terrestrialJd\":" + Double(s.terrestrialJd) +
-           ",\"lightTimeDays\":" + Double(s.lightTimeDays) +
-           ",\"saturnPolePositionAngle\":" + Double(s.saturnPolePositionAngle);
+    out += ",\"terrestrialJd\":" + DoubleText(s.terrestrialJd) +
+           ",\"lightTimeDays\":" + DoubleText(s.lightTimeDays) +
+           ",\"saturnPolePositionAngle\":" + DoubleText(s.saturnPolePositionAngle);
   }
   out += "}";
   std::cout << out << '\n';

@@ -17,6 +17,7 @@ struct BenchFixture {
   explicit BenchFixture(MoonModel model = MoonModel::kClassic, float year = 2000, float month = 1,
                         float day = 1) {
     testing::PrepareMainScreen(s, io, year, month, day);
+    if (model == MoonModel::kClassic) return;  // the sky is already computed
     s.moonModel = model;
     ComputeSkyGeometry(s);
   }

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
+#include "ephemeris/constants.h"
+
 namespace ringeye {
 
 namespace {
-
-constexpr double kRadPerDeg = 0.017453292519943295769;
 
 double Spacing(Planet planet) {
   return planet == Planet::kEarth ? kEarthNodeDays : kSaturnNodeDays;

@@ -10,12 +10,6 @@ namespace ringeye {
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;       // Julian date of J2000.0, TT
-constexpr double kDaysPerCentury = 36525;  // Julian century, days
-constexpr double kSecondsPerDay = 86400;
-constexpr double kRadPerDeg = 0.017453292519943295769;
-constexpr double kTwoPi = 6.283185307179586476925287;
-
 double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 Vec3 Scaled(const Vec3& a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
 Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
@@ -26,6 +20,24 @@ Vec3 Unit(const Vec3& a) { return Scaled(a, 1 / std::sqrt(Dot(a, a))); }
 
 // The component of v across the unit vector axis, made a unit vector.
 Vec3 Across(const Vec3& v, const Vec3& axis) { return Unit(Minus(v, Scaled(axis, Dot(v, axis)))); }
+
+// An angle brought into [0, 2pi) and stored as a single; one that rounds up
+// to a whole turn is stored as 0.
+float StoredTurn(double angle) {
+  if (angle < 0) angle += kTwoPi;
+  const float stored = Single(angle);
+  return stored >= Single(kTwoPi) ? 0.0f : stored;
+}
+
+// The sky's axes at a direction: east (toward increasing right ascension) and
+// north (toward the celestial pole), J2000 equator.
+struct SkyAxes {
+  Vec3 east, north;
+};
+SkyAxes AxesAt(double ra, double dec) {
+  return {{-std::sin(ra), std::cos(ra), 0},
+          {-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra), std::cos(dec)}};
+}
 
 // Longitude in [0, 2pi), latitude and distance of an equatorial vector in the
 // J2000 ecliptic.
@@ -53,11 +65,9 @@ Vec3 SaturnPole(double jdTt) {
 
 SkyOffset ProjectOnSky(const Vec3& toSaturn, const Vec3& m, double radiusKm) {
   const Vec3 u = Unit(toSaturn);  // from the Earth toward Saturn
-  const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
-  const Vec3 east = {-std::sin(ra), std::cos(ra), 0};
-  const Vec3 north = {-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra), std::cos(dec)};
+  const SkyAxes axes = AxesAt(std::atan2(u[1], u[0]), std::asin(u[2]));
   const double scale = kAuKm / radiusKm;  // radii per AU
-  return {Dot(m, east) * scale, Dot(m, north) * scale, Dot(m, u) * scale};
+  return {Dot(m, axes.east) * scale, Dot(m, axes.north) * scale, Dot(m, u) * scale};
 }
 
 void ComputePreciseSky(ObservationState& s) {
@@ -81,8 +91,7 @@ void ComputePreciseSky(ObservationState& s) {
   // rings' line (east at the pole's position angle 0), toward the projected
   // pole, and in the equatorial plane toward the Earth.
   const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
-  const Vec3 east = {-std::sin(ra), std::cos(ra), 0};
-  const Vec3 north = {-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra), std::cos(dec)};
+  const auto [east, north] = AxesAt(ra, dec);
   const Vec3 pole = SaturnPole(jd - tau);
   const Vec3 towardPole = Across(pole, u);
   const Vec3 alongRings = Cross(towardPole, u);
@@ -106,11 +115,7 @@ void ComputePreciseSky(ObservationState& s) {
     s.moonTowardEarthKm[i] = Dot(m, towardEarth) * kAuKm;
     // The angle in the equatorial plane from inferior conjunction, as the
     // classic orbits count it.
-    double angle = std::atan2(-s.moonAlongRingsKm[i], s.moonTowardEarthKm[i]);
-    if (angle < 0) angle += kTwoPi;
-    float stored = Single(angle);
-    if (stored >= Single(kTwoPi)) stored = 0;
-    s.satelliteAngle[i] = stored;
+    s.satelliteAngle[i] = StoredTurn(std::atan2(-s.moonAlongRingsKm[i], s.moonTowardEarthKm[i]));
   }
 
   // Saturn's geometry in the record's fields.
@@ -124,9 +129,7 @@ void ComputePreciseSky(ObservationState& s) {
   s.phaseAngle = Single(
       std::asin(std::sin(earthEcl.longitude - saturnEcl.longitude) * earthEcl.radius / distance));
   s.retardedDays = Single(D(s.daysSinceEpoch) - tau);
-  double raStored = ra < 0 ? ra + kTwoPi : ra;
-  if (Single(raStored) >= Single(kTwoPi)) raStored = 0;
-  s.saturnRightAscension = Single(raStored);
+  s.saturnRightAscension = StoredTurn(ra);
   s.saturnDeclination = Single(dec);
   s.saturnCoDeclination = Single(kTwoPi / 4 - dec);
   const double poleDec = std::asin(pole[2]);

@@ -3,14 +3,11 @@
 // them. Pure: no screen, no clock, no files.
 #pragma once
 
+#include "ephemeris/constants.h"
 #include "ephemeris/tass17.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
-
-// The speed of light, AU per day (IAU: 299 792.458 km/s, 1 AU = 149 597 870.7 km).
-inline constexpr double kLightAuPerDay = 173.1446326846693;
-inline constexpr double kAuKm = 149597870.7;  // the astronomical unit, km (IAU 2012)
 
 // Reads julianDate (UT); writes the precise fields of the record and
 // overwrites Saturn's geometry (see the record). Expects the classic

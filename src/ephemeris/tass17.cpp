@@ -4,13 +4,12 @@
 
 #include <cmath>
 
+#include "ephemeris/constants.h"
 #include "ephemeris/tass17_data.h"
 
 namespace ringeye {
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586476925287;
 
 // The sums of one moon's four series before the constants are added.
 struct Sums {

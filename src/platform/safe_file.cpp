@@ -75,9 +75,8 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   struct stat st {};
   if (::fstat(d.fd, &st) != 0) throw FileProblem("cannot read the file: " + Reason());
   if (!S_ISREG(st.st_mode)) throw FileProblem("not a regular file (" + KindOf(st.st_mode) + ")");
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    throw FileProblem("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
-  }
+  const FileProblem tooLarge("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) throw tooLarge;
   std::string text;
   char buffer[4096];
   for (;;) {
@@ -88,9 +87,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     }
     if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > maxBytes) {
-      throw FileProblem("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
-    }
+    if (text.size() > maxBytes) throw tooLarge;  // it grew while being read
   }
   return text;
 }

@@ -390,4 +390,21 @@ std::string Screen::RowText(int row) const {
   return Cp437ToUtf8(cp437);
 }
 
+bool TakeRowChange(const Screen& screen, std::vector<std::uint8_t>& shown, int y, int& x0,
+                   int& x1) {
+  const auto& now = screen.Pixels();
+  const auto begin = static_cast<std::size_t>(y * Screen::kWidth);
+  x0 = Screen::kWidth;
+  x1 = 0;
+  for (int x = 0; x < Screen::kWidth; ++x) {
+    const std::size_t i = begin + static_cast<std::size_t>(x);
+    if (now[i] != shown[i]) {
+      x0 = std::min(x0, x);
+      x1 = x + 1;
+      shown[i] = now[i];
+    }
+  }
+  return x1 > 0;
+}
+
 }  // namespace ringeye

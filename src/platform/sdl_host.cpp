@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -60,50 +61,49 @@ char CursorKeyCode(SDL_Keycode k) {
   return 0;
 }
 
-// True when a window manager runs on the window's X display: only then is
-// full screen asked of it.
-bool WindowManagerRuns(SDL_Window* window) {
+// A 32-bit list property of the window's X window (or of its display's root
+// window), of the given type; nullopt where the window is not on X11.
+std::optional<std::vector<unsigned long>> X11Property(SDL_Window* window, bool root,
+                                                      const char* name, Atom type) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info)) return true;
-  if (info.subsystem != SDL_SYSWM_X11) return true;
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
   Display* display = info.info.x11.display;
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
-  Atom type = None;
+  std::vector<unsigned long> values;
+  const Atom property = XInternAtom(display, name, True);
+  if (property == None) return values;
+  Atom got = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                        XA_WINDOW, &type, &format, &count, &after, &data);
-  const bool found = status == Success && type == XA_WINDOW && count == 1;
+  if (XGetWindowProperty(display, root ? DefaultRootWindow(display) : info.info.x11.window,
+                         property, 0, 64, False, type, &got, &format, &count, &after,
+                         &data) == Success &&
+      got == type && format == 32) {
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    values.assign(items, items + count);
+  }
   if (data) XFree(data);
-  return found;
+  return values;
+}
+
+// True when a window manager runs on the window's X display: only then is
+// full screen asked of it (elsewhere than X11, it is taken to run).
+bool WindowManagerRuns(SDL_Window* window) {
+  const auto check = X11Property(window, true, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  return !check || !check->empty();
 }
 
 // True when the window manager holds the window in full screen, whether or
 // not SDL asked for it (a key of the window manager may have).
 bool HeldFullScreen(SDL_Window* window) {
+  const auto state = X11Property(window, false, "_NET_WM_STATE", XA_ATOM);
+  if (!state) return false;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  Display* display = info.info.x11.display;
-  const Atom state = XInternAtom(display, "_NET_WM_STATE", True);
-  const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-  if (state == None || full == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  bool found = false;
-  if (XGetWindowProperty(display, info.info.x11.window, state, 0, 64, False, XA_ATOM, &type,
-                         &format, &count, &after, &data) == Success &&
-      type == XA_ATOM && format == 32) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == full;
-  }
-  if (data) XFree(data);
-  return found;
+  SDL_GetWindowWMInfo(window, &info);
+  const Atom full = XInternAtom(info.info.x11.display, "_NET_WM_STATE_FULLSCREEN", True);
+  return full != None && std::find(state->begin(), state->end(), full) != state->end();
 }
 
 int RefreshRate(SDL_Window* window) {
@@ -117,15 +117,18 @@ int RefreshRate(SDL_Window* window) {
 
 // Copies the screen's rows [y0, y1) and columns [x0, x1) into the window's
 // surface at the current scale.
-void CopyRect(SDL_Surface* surface, const Screen& screen, int scale, int left, int top, int x0,
-              int x1, int y0, int y1) {
-  const SDL_PixelFormat* format = surface->format;
-  Uint32 colours[16];
-  for (int i = 0; i < 16; ++i) {
-    colours[i] = SDL_MapRGB(format, kPalette[static_cast<std::size_t>(i)].r,
-                            kPalette[static_cast<std::size_t>(i)].g,
-                            kPalette[static_cast<std::size_t>(i)].b);
+// The palette in the surface's pixel format.
+struct SurfaceColours {
+  Uint32 of[16];
+  explicit SurfaceColours(const SDL_PixelFormat* format) {
+    for (std::size_t i = 0; i < 16; ++i) {
+      of[i] = SDL_MapRGB(format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+    }
   }
+};
+
+void CopyRect(SDL_Surface* surface, const SurfaceColours& colours, const Screen& screen, int scale,
+              int left, int top, int x0, int x1, int y0, int y1) {
   const auto& pixels = screen.Pixels();
   for (int y = y0; y < y1; ++y) {
     for (int dy = 0; dy < scale; ++dy) {
@@ -133,7 +136,7 @@ void CopyRect(SDL_Surface* surface, const Screen& screen, int scale, int left, i
                                             (top + y * scale + dy) * surface->pitch) +
                   left;
       for (int x = x0; x < x1; ++x) {
-        const Uint32 c = colours[pixels[static_cast<std::size_t>(y * Screen::kWidth + x)] & 15];
+        const Uint32 c = colours.of[pixels[static_cast<std::size_t>(y * Screen::kWidth + x)] & 15];
         for (int dx = 0; dx < scale; ++dx) out[x * scale + dx] = c;
       }
     }
@@ -217,33 +220,23 @@ void SdlHost::Render() {
     if (surface->w < Screen::kWidth * m.scale || surface->h < Screen::kHeight * m.scale) return;
   }
   SDL_LockSurface(surface);
+  const SurfaceColours colours(surface->format);
   std::vector<SDL_Rect> rects;
   if (m.wholeNeeded) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     if (m.screen) {
-      CopyRect(surface, *m.screen, m.scale, m.left, m.top, 0, Screen::kWidth, 0, Screen::kHeight);
+      CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, 0, Screen::kWidth, 0,
+               Screen::kHeight);
       m.shown = m.screen->Pixels();
     }
     rects.push_back({0, 0, surface->w, surface->h});
     m.cursorDrawn = false;
   } else if (m.screen) {
     // Only the rows that changed, each from its first to its last changed pixel.
-    const auto& now = m.screen->Pixels();
     for (int y = 0; y < Screen::kHeight; ++y) {
-      const std::size_t begin = static_cast<std::size_t>(y * Screen::kWidth);
-      int x0 = Screen::kWidth, x1 = 0;
-      for (int x = 0; x < Screen::kWidth; ++x) {
-        if (now[begin + static_cast<std::size_t>(x)] !=
-            m.shown[begin + static_cast<std::size_t>(x)]) {
-          x0 = std::min(x0, x);
-          x1 = x + 1;
-        }
-      }
-      if (x1 == 0) continue;
-      CopyRect(surface, *m.screen, m.scale, m.left, m.top, x0, x1, y, y + 1);
-      std::copy(now.begin() + static_cast<std::ptrdiff_t>(begin) + x0,
-                now.begin() + static_cast<std::ptrdiff_t>(begin) + x1,
-                m.shown.begin() + static_cast<std::ptrdiff_t>(begin) + x0);
+      int x0 = 0, x1 = 0;
+      if (!TakeRowChange(*m.screen, m.shown, y, x0, x1)) continue;
+      CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, x0, x1, y, y + 1);
       const SDL_Rect r{m.left + x0 * m.scale, m.top + y * m.scale, (x1 - x0) * m.scale, m.scale};
       if (!rects.empty() && rects.back().x == r.x && rects.back().w == r.w &&
           rects.back().y + rects.back().h == r.y) {
@@ -265,7 +258,7 @@ void SdlHost::Render() {
   } else if (m.cursorDrawn && m.screen) {
     const int x0 = (m.cursorColumn - 1) * Screen::kCellWidth;
     const int y0 = m.cursorRow * Screen::kCellHeight - 3;
-    CopyRect(surface, *m.screen, m.scale, m.left, m.top, std::max(0, x0),
+    CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, std::max(0, x0),
              std::min(Screen::kWidth, x0 + Screen::kCellWidth), std::max(0, y0),
              std::min(Screen::kHeight, y0 + 2));
     rects.push_back(bar);

@@ -69,21 +69,17 @@ void WebHost::Present(const Screen& screen) {
   const auto& pixels = screen.Pixels();
   int first = Screen::kHeight, end = 0;
   for (int y = 0; y < Screen::kHeight; ++y) {
-    const auto row = static_cast<std::size_t>(y * Screen::kWidth);
-    bool changed = false;
-    for (std::size_t i = row; i < row + Screen::kWidth; ++i) {
-      if (pixels[i] == shown_[i]) continue;
-      changed = true;
-      shown_[i] = pixels[i];
+    int x0 = 0, x1 = 0;
+    if (!TakeRowChange(screen, shown_, y, x0, x1)) continue;
+    for (auto i = static_cast<std::size_t>(y * Screen::kWidth + x0);
+         i < static_cast<std::size_t>(y * Screen::kWidth + x1); ++i) {
       const Rgb c = kPalette[pixels[i] & 15];
       rgba_[4 * i] = c.r;
       rgba_[4 * i + 1] = c.g;
       rgba_[4 * i + 2] = c.b;
     }
-    if (changed) {
-      first = std::min(first, y);
-      end = y + 1;
-    }
+    first = std::min(first, y);
+    end = y + 1;
   }
   if (end > first) ringeye_js_present(rgba_.data(), first, end);
 }

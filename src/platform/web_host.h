@@ -9,6 +9,7 @@
 // close button). The page itself (web/) keeps RINGEYE.CFG in localStorage.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ class WebHost : public Host {
   bool QuitRequested() override;
 
  private:
-  std::vector<unsigned char> rgba_;   // 640 x 480 x 4 bytes for the canvas
-  std::vector<unsigned char> shown_;  // the palette indices the canvas shows
+  std::vector<unsigned char> rgba_;  // 640 x 480 x 4 bytes for the canvas
+  std::vector<std::uint8_t> shown_;  // the palette indices the canvas shows
 };
 
 }  // namespace ringeye

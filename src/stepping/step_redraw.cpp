@@ -26,8 +26,7 @@ void MoveEarthMark(ObservationState& s, Facility& io, const EarthArea& area, std
         area.GlobeDistance(oldX, oldY) < area.globe ? colour::kLightGrey : colour::kBlack);
     if (newX != oldX || newY != oldY) io.DrawCircle(oldX, oldY, s.moonDotRadius[k], s.eraseColour);
   }
-  if (area.Inside(newX, newY) &&
-      (area.GlobeDistance(newX, newY) > area.globe || MoonInFront(s, static_cast<int>(k)))) {
+  if (area.Inside(newX, newY) && !area.Hides(newX, newY, MoonInFront(s, static_cast<int>(k)))) {
     io.DrawCircle(newX, newY, s.moonDotRadius[k], s.moonColour[k]);
   }
 }

@@ -36,6 +36,11 @@ struct EarthArea {
     const double dx = x - D(s.viewCentreX), dy = (y - D(s.viewCentreY)) / kGlobeAspect;
     return std::sqrt(dx * dx + dy * dy);
   }
+  // A mark at (x, y) of a moon behind Saturn's centre (not inFront) that the
+  // globe covers.
+  bool Hides(double x, double y, bool inFront) const {
+    return !inFront && GlobeDistance(x, y) <= globe;
+  }
 };
 
 // The screen's width is split in sixteenths below the Earth view: the info

@@ -7,43 +7,12 @@
 
 namespace ringeye {
 
-ScreenPoint OrbitScreenPoint(const ObservationState& s, int view, int k, double theta,
-                             MarkRounding rounding) {
-  const OffsetKm o = OrbitOffsetKm(s, view, k, theta);
-  const double sc = D(s.pixelsPerKm);  // pixels per km
-  const double xs = D(s.xSign);        // horizontal mirror, +1 or -1
-  const double ys = D(s.ySign);        // vertical mirror of the Earth view, +1 or -1
-  const double cx = D(s.viewCentreX), cy = D(s.viewCentreY);
-  const bool step = rounding == MarkRounding::kStep;
+namespace {
 
-  if (view == 1 && k == 8) {
-    // Iapetus: the squeezed orbit is floored, then turned, then mirrored.
-    const double rho = OrbitTurn(s, view, k);
-    const double u = o.u * sc;                                 // pixels, right
-    const double w = std::floor(o.w * sc / D(s.pixelAspect));  // pixels, down
-    double x = (std::cos(rho) * u + std::sin(rho) * w) * xs + cx;
-    double y = (-u * std::sin(rho) + std::cos(rho) * w) * ys + cy;
-    if (step) {
-      x = std::floor(x);
-      y = std::floor(y);
-    }
-    return {static_cast<float>(x), static_cast<float>(y)};
-  }
-
-  // The other moons: mirrored, then the vertical offset floored.
-  const double left = -xs * o.u * sc;              // pixels to the left of the centre
-  const double down = view == 1 ? ys * o.w : o.w;  // km, down on the screen
-  const double y = std::floor(down * sc / D(s.pixelAspect)) + cy;
-  const double x = step ? cx - std::floor(left) : cx - left;
-  return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRounding rounding) {
-  if (s.moonModel == MoonModel::kClassic) {
-    return OrbitScreenPoint(s, view, k, D(s.satelliteAngle[Ix(k)]), rounding);
-  }
-  // The precise offsets, every moon alike: mirrored, the vertical offset floored.
-  const OffsetKm o = MoonOffsetKm(s, view, k);
+// An offset that needs no turn: mirrored, then the vertical offset floored
+// (and the horizontal one too for a step).
+ScreenPoint FromOffset(const ObservationState& s, int view, const OffsetKm& o,
+                       MarkRounding rounding) {
   const double sc = D(s.pixelsPerKm);                      // pixels per km
   const double left = -D(s.xSign) * o.u * sc;              // pixels to the left of the centre
   const double down = view == 1 ? D(s.ySign) * o.w : o.w;  // km, down on the screen
@@ -51,6 +20,35 @@ ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRoun
   const double x = rounding == MarkRounding::kStep ? D(s.viewCentreX) - std::floor(left)
                                                    : D(s.viewCentreX) - left;
   return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+ScreenPoint OrbitScreenPoint(const ObservationState& s, int view, int k, double theta,
+                             MarkRounding rounding) {
+  const OffsetKm o = OrbitOffsetKm(s, view, k, theta);
+  if (view != 1 || k != 8) return FromOffset(s, view, o, rounding);
+
+  // Iapetus: the squeezed orbit is floored, then turned, then mirrored.
+  const double sc = D(s.pixelsPerKm);  // pixels per km
+  const double rho = OrbitTurn(s, view, k);
+  const double u = o.u * sc;                                 // pixels, right
+  const double w = std::floor(o.w * sc / D(s.pixelAspect));  // pixels, down
+  double x = (std::cos(rho) * u + std::sin(rho) * w) * D(s.xSign) + D(s.viewCentreX);
+  double y = (-u * std::sin(rho) + std::cos(rho) * w) * D(s.ySign) + D(s.viewCentreY);
+  if (rounding == MarkRounding::kStep) {
+    x = std::floor(x);
+    y = std::floor(y);
+  }
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRounding rounding) {
+  if (s.moonModel == MoonModel::kClassic) {
+    return OrbitScreenPoint(s, view, k, D(s.satelliteAngle[Ix(k)]), rounding);
+  }
+  // The precise offsets need no turn, Iapetus's neither.
+  return FromOffset(s, view, MoonOffsetKm(s, view, k), rounding);
 }
 
 }  // namespace ringeye

@@ -72,9 +72,7 @@ void DrawPreciseMarks(const ObservationState& s, Facility& io) {
   const EarthArea area{s, D(s.saturnRadiusKm) * D(s.pixelsPerKm)};
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
     const double x = D(s.moonScreenX[1][k]), y = D(s.moonScreenY[1][k]);
-    const bool hidden =
-        area.GlobeDistance(x, y) < area.globe && !MoonInFront(s, static_cast<int>(k));
-    if (y < EarthViewLowest(s) && !hidden) {
+    if (y < EarthViewLowest(s) && !area.Hides(x, y, MoonInFront(s, static_cast<int>(k)))) {
       io.DrawCircle(x, y, s.moonDotRadius[k], s.moonColour[k]);
     }
   }
