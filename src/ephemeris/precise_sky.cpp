@@ -70,49 +70,67 @@ SkyOffset ProjectOnSky(const Vec3& toSaturn, const Vec3& m, double radiusKm) {
   return {Dot(m, axes.east) * scale, Dot(m, axes.north) * scale, Dot(m, u) * scale};
 }
 
-void ComputePreciseSky(ObservationState& s) {
-  s.terrestrialJd = s.julianDate + DeltaTSeconds(s.julianDate) / kSecondsPerDay;
-  const double jd = s.terrestrialJd;
+PrecisePlanets PrecisePlanetsAt(double jdUt, PlanetNodes& earthNodes, PlanetNodes& saturnNodes) {
+  PrecisePlanets p;
+  p.jdTt = jdUt + DeltaTSeconds(jdUt) / kSecondsPerDay;
 
   // Saturn as the light that reaches the Earth now left it.
-  const Vec3 earth = HeliocentricPosition(Planet::kEarth, jd, s.earthNodes);  // AU, from the Sun
-  double tau = 0;                                                             // light time, days
-  Vec3 saturn{}, toSaturn{};  // Saturn from the Sun, Saturn from the Earth, AU
+  p.earth = HeliocentricPosition(Planet::kEarth, p.jdTt, earthNodes);
+  double tau = 0;  // light time, days
   for (int i = 0; i < 3; ++i) {
-    saturn = HeliocentricPosition(Planet::kSaturn, jd - tau, s.saturnNodes);
-    toSaturn = Minus(saturn, earth);
-    tau = std::sqrt(Dot(toSaturn, toSaturn)) / kLightAuPerDay;
+    p.saturn = HeliocentricPosition(Planet::kSaturn, p.jdTt - tau, saturnNodes);
+    p.toSaturn = Minus(p.saturn, p.earth);
+    tau = std::sqrt(Dot(p.toSaturn, p.toSaturn)) / kLightAuPerDay;
   }
-  s.lightTimeDays = tau;
-  const double distance = std::sqrt(Dot(toSaturn, toSaturn));  // AU
-  const Vec3 u = Scaled(toSaturn, 1 / distance);               // unit, Earth to Saturn
+  p.lightTimeDays = tau;
+  p.lineOfSight = Unit(p.toSaturn);
 
-  // Saturn's place and the rings' tilt; the axes the views use: along the
-  // rings' line (east at the pole's position angle 0), toward the projected
-  // pole, and in the equatorial plane toward the Earth.
-  const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
-  const auto [east, north] = AxesAt(ra, dec);
-  const Vec3 pole = SaturnPole(jd - tau);
-  const Vec3 towardPole = Across(pole, u);
-  const Vec3 alongRings = Cross(towardPole, u);
-  const Vec3 towardEarth = Across(Scaled(u, -1), pole);
-  s.saturnPolePositionAngle = std::atan2(Dot(pole, east), Dot(pole, north));
+  // The sky's axes and the rings' (east at the pole's position angle 0), and
+  // the direction of the Earth in Saturn's equatorial plane.
+  const Vec3& u = p.lineOfSight;
+  const SkyAxes axes = AxesAt(std::atan2(u[1], u[0]), std::asin(u[2]));
+  p.east = axes.east;
+  p.north = axes.north;
+  p.pole = SaturnPole(p.jdTt - tau);
+  p.towardPole = Across(p.pole, u);
+  p.alongRings = Cross(p.towardPole, u);
+  p.towardEarth = Across(Scaled(u, -1), p.pole);
+  return p;
+}
 
-  // The moons where they stood when their light left them: TASS at the
-  // light time of Saturn's centre, each moon moved back along its path for
-  // its own extra distance.
-  const auto moons = TassMoonsAt(jd - tau, TassFrame::kEquator);
+std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p) {
+  // TASS at the light time of Saturn's centre, each moon moved back along its
+  // path for its own extra distance.
+  const auto moons = TassMoonsAt(p.jdTt - p.lightTimeDays, TassFrame::kEquator);
+  std::array<Vec3, 9> seen{};
   for (int k = 1; k <= 8; ++k) {
     const MoonVectors& mv = moons[static_cast<std::size_t>(TassIndex(k))];
-    const double extra = Dot(mv.position, u) / kLightAuPerDay;  // days, the moon's extra light time
-    const Vec3 m = Minus(mv.position, Scaled(mv.velocity, extra));  // AU, from Saturn's centre
+    const double extra = Dot(mv.position, p.lineOfSight) / kLightAuPerDay;  // days
+    seen[static_cast<std::size_t>(k)] = Minus(mv.position, Scaled(mv.velocity, extra));
+  }
+  return seen;
+}
+
+void ComputePreciseSky(ObservationState& s) {
+  const PrecisePlanets p = PrecisePlanetsAt(s.julianDate, s.earthNodes, s.saturnNodes);
+  s.terrestrialJd = p.jdTt;
+  s.lightTimeDays = p.lightTimeDays;
+  const double tau = p.lightTimeDays;
+  const Vec3 &earth = p.earth, &saturn = p.saturn, &u = p.lineOfSight, &pole = p.pole;
+  const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
+  const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
+  s.saturnPolePositionAngle = std::atan2(Dot(pole, p.east), Dot(pole, p.north));
+
+  const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
+  for (int k = 1; k <= 8; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    s.moonEastKm[i] = Dot(m, east) * kAuKm;
-    s.moonNorthKm[i] = Dot(m, north) * kAuKm;
-    s.moonAlongRingsKm[i] = Dot(m, alongRings) * kAuKm;
-    s.moonTowardPoleKm[i] = Dot(m, towardPole) * kAuKm;
+    const Vec3& m = seen[i];  // AU, from Saturn's centre
+    s.moonEastKm[i] = Dot(m, p.east) * kAuKm;
+    s.moonNorthKm[i] = Dot(m, p.north) * kAuKm;
+    s.moonAlongRingsKm[i] = Dot(m, p.alongRings) * kAuKm;
+    s.moonTowardPoleKm[i] = Dot(m, p.towardPole) * kAuKm;
     s.moonDepthKm[i] = Dot(m, u) * kAuKm;
-    s.moonTowardEarthKm[i] = Dot(m, towardEarth) * kAuKm;
+    s.moonTowardEarthKm[i] = Dot(m, p.towardEarth) * kAuKm;
     // The angle in the equatorial plane from inferior conjunction, as the
     // classic orbits count it.
     s.satelliteAngle[i] = StoredTurn(std::atan2(-s.moonAlongRingsKm[i], s.moonTowardEarthKm[i]));

@@ -9,6 +9,29 @@
 
 namespace ringeye {
 
+// Saturn, the Earth and the Sun at one instant, with the axes the views use;
+// every vector in the J2000 equator.
+struct PrecisePlanets {
+  double jdTt = 0;           // the instant, Julian date, TT
+  double lightTimeDays = 0;  // light time from Saturn's centre, days
+  Vec3 earth{};              // the Earth from the Sun at jdTt, AU
+  Vec3 saturn{};             // Saturn from the Sun when its light left it, AU
+  Vec3 toSaturn{};           // Saturn from the Earth, AU
+  Vec3 lineOfSight{};        // unit, from the Earth toward Saturn
+  Vec3 pole{};               // unit, Saturn's north pole when the light left it
+  Vec3 east{}, north{};      // unit sky axes at Saturn: toward increasing RA, toward the pole
+  Vec3 alongRings{};         // unit, along the rings' line (east at position angle 0)
+  Vec3 towardPole{};         // unit, toward Saturn's projected north pole
+  Vec3 towardEarth{};        // unit, in Saturn's equatorial plane toward the Earth
+};
+
+// The planets at jdUt (Julian date, UT) through the node caches.
+PrecisePlanets PrecisePlanetsAt(double jdUt, PlanetNodes& earthNodes, PlanetNodes& saturnNodes);
+
+// The eight moons as the light that reaches the Earth left them: AU from
+// Saturn's centre, J2000 equator, [1..8] by Ringeye's moon number.
+std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p);
+
 // Reads julianDate (UT); writes the precise fields of the record and
 // overwrites Saturn's geometry (see the record). Expects the classic
 // computation done first.

@@ -1,0 +1,272 @@
+// The almanac's search: the sky looked at every few minutes, and each change
+// seen between two looks narrowed down to the second.
+#include "almanac/events.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "almanac/scene.h"
+
+namespace ringeye {
+
+namespace {
+
+constexpr double kSecond = 1.0 / 86400;  // days
+// Days looked at beyond each end of the span, so that an event in progress at
+// either end is seen whole (none lasts half a day).
+constexpr double kMarginDays = 1;
+// The moons whose greatest elongations are listed, and the least time between
+// two of them (a quarter of the orbit), days.
+struct ElongatingMoon {
+  int k;
+  double quarterOrbitDays;
+};
+constexpr std::array<ElongatingMoon, 2> kElongating = {{{6, 15.945 / 4}, {8, 79.33 / 4}}};
+
+// The instant, to within half a second, in (a, b] where same(t) stops being
+// true; same(a) is true and same(b) false.
+double Bisect(double a, double b, const std::function<bool(double)>& same) {
+  while (b - a > 0.5 * kSecond) {
+    const double m = (a + b) / 2;
+    (same(m) ? a : b) = m;
+  }
+  return (a + b) / 2;
+}
+
+// The instant in [a, b] where f is greatest, to within a second (golden
+// section; f has one maximum there).
+double GoldenMaximum(double a, double b, const std::function<double(double)>& f) {
+  const double g = (std::sqrt(5.0) - 1) / 2;
+  double c = b - g * (b - a), d = a + g * (b - a);
+  double fc = f(c), fd = f(d);
+  while (b - a > kSecond) {
+    if (fc > fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - g * (b - a);
+      fc = f(c);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + g * (b - a);
+      fd = f(d);
+    }
+  }
+  return (a + b) / 2;
+}
+
+double ApparentDistance(const Scene& s, int k) {
+  const Vec3& m = s.moon[static_cast<std::size_t>(k)];
+  return std::hypot(m[0], m[1]);
+}
+
+double SunSide(const Scene& s) {
+  return s.pole[0] * s.sun[0] + s.pole[1] * s.sun[1] + s.pole[2] * s.sun[2];
+}
+
+const Vec3 kTowardEarth = {0, 0, 1};
+
+class Finder {
+ public:
+  Finder(MoonModel model, EventSearch search) : maker_(model), search_(search) {}
+
+  std::vector<Event> Run(double fromJd, double toJd) {
+    const double a = fromJd - kMarginDays, b = toJd + kMarginDays;
+    const auto steps = static_cast<long long>(std::ceil((b - a) / kSearchStepDays));
+    Scene before = maker_.At(a, search_.moons);
+    Scene middle{};
+    bool haveMiddle = false;  // two scenes before this one: a maximum can be judged
+    for (long long i = 1; i <= steps; ++i) {
+      const double t = a + static_cast<double>(i) * kSearchStepDays;
+      const Scene now = maker_.At(t, search_.moons);
+      if (search_.crossings) Crossings(before, now);
+      if (search_.moons) {
+        for (int k = 1; k <= 8; ++k) {
+          Sides(before, now, k, false);
+          Sides(before, now, k, true);
+        }
+        if (haveMiddle) Elongations(middle, before, now);
+      }
+      middle = before;
+      haveMiddle = true;
+      before = now;
+    }
+    return Finish(fromJd, toJd);
+  }
+
+ private:
+  // The globe's sides seen from the Earth (or the Sun) at two looks: each
+  // change opens or closes an event.
+  void Sides(const Scene& s0, const Scene& s1, int k, bool fromSun) {
+    const Side a = SideOfGlobe(s0, k, fromSun ? s0.sun : kTowardEarth);
+    const Side b = SideOfGlobe(s1, k, fromSun ? s1.sun : kTowardEarth);
+    if (a == b) return;
+    const double t = Bisect(s0.jdUt, s1.jdUt, [&](double when) {
+      const Scene s = maker_.At(when);
+      return SideOfGlobe(s, k, fromSun ? s.sun : kTowardEarth) == a;
+    });
+    const EventKind front = fromSun ? EventKind::kShadowTransit : EventKind::kTransit;
+    const EventKind behind = fromSun ? EventKind::kEclipse : EventKind::kOccultation;
+    if (a != Side::kClear) Close(k, a == Side::kInFront ? front : behind, t);
+    if (b != Side::kClear) Open(k, b == Side::kInFront ? front : behind, t);
+  }
+
+  void Open(int k, EventKind kind, double t) { open_[Slot(k, kind)] = t; }
+
+  void Close(int k, EventKind kind, double t) {
+    std::optional<double>& start = open_[Slot(k, kind)];
+    if (!start) return;  // begun before the search: not seen whole
+    Event e;
+    e.kind = kind;
+    e.moon = k;
+    e.start = *start;
+    e.end = t;
+    e.time = (e.start + e.end) / 2;
+    found_.push_back(e);
+    start.reset();
+  }
+
+  static std::size_t Slot(int k, EventKind kind) {
+    return static_cast<std::size_t>(k) * 4 + static_cast<std::size_t>(kind);
+  }
+
+  // A greatest elongation lies between the look before the middle one and
+  // this one when the middle look is the farthest of the three.
+  void Elongations(const Scene& s0, const Scene& s1, const Scene& s2) {
+    for (const auto& moon : kElongating) {
+      const int k = moon.k;
+      const double d0 = ApparentDistance(s0, k), d1 = ApparentDistance(s1, k);
+      const double d2 = ApparentDistance(s2, k);
+      if (!(d1 > d0 && d1 >= d2)) continue;
+      const double t = GoldenMaximum(
+          s0.jdUt, s2.jdUt, [&](double when) { return ApparentDistance(maker_.At(when), k); });
+      const Scene at = maker_.At(t);
+      Event e;
+      e.kind = at.eastKm[static_cast<std::size_t>(k)] > 0 ? EventKind::kEastElongation
+                                                          : EventKind::kWestElongation;
+      e.moon = k;
+      e.time = t;
+      elongations_.push_back({e, ApparentDistance(at, k), moon.quarterOrbitDays});
+    }
+  }
+
+  void Crossings(const Scene& s0, const Scene& s1) {
+    struct Side {
+      EventKind kind;
+      std::function<double(const Scene&)> value;
+    };
+    const Side sides[] = {{EventKind::kEarthCrossesRings, [](const Scene& s) { return s.pole[2]; }},
+                          {EventKind::kSunCrossesRings, SunSide}};
+    for (const auto& side : sides) {
+      const double v0 = side.value(s0), v1 = side.value(s1);
+      if ((v0 < 0) == (v1 < 0)) continue;
+      Event e;
+      e.kind = side.kind;
+      e.northward = v1 >= 0;
+      e.time = Bisect(s0.jdUt, s1.jdUt, [&](double when) {
+        return (side.value(maker_.At(when, false)) < 0) == (v0 < 0);
+      });
+      found_.push_back(e);
+    }
+  }
+
+  std::vector<Event> Finish(double fromJd, double toJd) {
+    // Of maxima nearer each other than a quarter orbit (a wobble of the
+    // theory near the top), the greatest.
+    for (std::size_t i = 0; i < elongations_.size(); ++i) {
+      bool greatest = true;
+      for (std::size_t j = 0; j < elongations_.size(); ++j) {
+        const auto &a = elongations_[i], &b = elongations_[j];
+        if (i == j || a.event.moon != b.event.moon) continue;
+        if (std::fabs(a.event.time - b.event.time) < a.quarterOrbit &&
+            (b.distance > a.distance || (b.distance == a.distance && j < i))) {
+          greatest = false;
+        }
+      }
+      if (greatest) found_.push_back(elongations_[i].event);
+    }
+    std::vector<Event> events;
+    for (const Event& e : found_) {
+      if (e.time >= fromJd && e.time < toJd) events.push_back(e);
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+      if (x.time != y.time) return x.time < y.time;
+      return x.moon < y.moon;
+    });
+    return events;
+  }
+
+  struct Elongation {
+    Event event;
+    double distance;      // km
+    double quarterOrbit;  // days
+  };
+
+  SceneMaker maker_;
+  EventSearch search_;
+  std::array<std::optional<double>, 9 * 4> open_{};  // start of each open event, by Slot
+  std::vector<Event> found_;
+  std::vector<Elongation> elongations_;
+};
+
+}  // namespace
+
+bool Lasts(EventKind kind) {
+  return kind == EventKind::kTransit || kind == EventKind::kOccultation ||
+         kind == EventKind::kShadowTransit || kind == EventKind::kEclipse;
+}
+
+std::string KindText(EventKind kind) {
+  switch (kind) {
+    case EventKind::kTransit:
+      return "transit";
+    case EventKind::kOccultation:
+      return "occultation";
+    case EventKind::kShadowTransit:
+      return "shadow transit";
+    case EventKind::kEclipse:
+      return "eclipse";
+    case EventKind::kEastElongation:
+      return "greatest eastern elongation";
+    case EventKind::kWestElongation:
+      return "greatest western elongation";
+    case EventKind::kEarthCrossesRings:
+      return "Earth crosses the ring plane";
+    case EventKind::kSunCrossesRings:
+      return "Sun crosses the ring plane";
+  }
+  return "";
+}
+
+std::string KindCode(EventKind kind) {
+  switch (kind) {
+    case EventKind::kTransit:
+      return "transit";
+    case EventKind::kOccultation:
+      return "occultation";
+    case EventKind::kShadowTransit:
+      return "shadow-transit";
+    case EventKind::kEclipse:
+      return "eclipse";
+    case EventKind::kEastElongation:
+      return "east-elongation";
+    case EventKind::kWestElongation:
+      return "west-elongation";
+    case EventKind::kEarthCrossesRings:
+      return "earth-crosses-rings";
+    case EventKind::kSunCrossesRings:
+      return "sun-crosses-rings";
+  }
+  return "";
+}
+
+std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search) {
+  return Finder(model, search).Run(fromJd, toJd);
+}
+
+}  // namespace ringeye

@@ -1,0 +1,56 @@
+// The events an observer stays up for, found in a span of time: moons and
+// their shadows crossing Saturn's globe, moons hidden by it or eclipsed in its
+// shadow, Titan's and Iapetus's greatest elongations, and the Earth and the
+// Sun crossing the ring plane. Pure: no screen, no clock, no files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+enum class EventKind {
+  kTransit,            // the moon's centre inside the globe's outline, in front
+  kOccultation,        // ... behind the globe
+  kShadowTransit,      // the moon's shadow on the globe (in front of it seen from the Sun)
+  kEclipse,            // the moon inside Saturn's shadow (behind it seen from the Sun)
+  kEastElongation,     // greatest apparent distance east of Saturn
+  kWestElongation,     // ... west of Saturn
+  kEarthCrossesRings,  // the Earth crosses the ring plane
+  kSunCrossesRings,    // the Sun crosses the ring plane
+};
+
+struct Event {
+  EventKind kind = EventKind::kTransit;
+  int moon = 0;            // 1..8; 0 for a crossing of the ring plane
+  double time = 0;         // Julian date (UT) of the event; the middle of one that lasts
+  double start = 0;        // Julian date (UT) it starts, for the kinds that last
+  double end = 0;          // ... and ends
+  bool northward = false;  // a crossing: the Earth or the Sun goes to the rings' north side
+};
+
+// True for the kinds that have a start and an end.
+bool Lasts(EventKind kind);
+
+// "transit", "greatest eastern elongation", "Earth crosses the ring plane", ...
+std::string KindText(EventKind kind);
+// "transit", "east-elongation", "earth-crossing", ... for JSON.
+std::string KindCode(EventKind kind);
+
+// Which kinds to look for.
+struct EventSearch {
+  bool moons = true;      // transits, occultations, shadows, eclipses, elongations
+  bool crossings = true;  // the ring plane
+};
+
+// The search looks this often, days: anything that lasts longer (and so
+// everything of five minutes or more) is seen at one step at least.
+inline constexpr double kSearchStepDays = 4.0 / 1440;
+
+// Every event whose time lies in [fromJd, toJd), in time order, each instant
+// refined to the second.
+std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search = {});
+
+}  // namespace ringeye

@@ -1,0 +1,54 @@
+// Saturn, its moons, the Earth and the Sun at one instant, in the frame the
+// almanac's geometry is worked in: x along the rings' line (east at the pole's
+// position angle 0), y toward Saturn's projected north pole, z toward the
+// Earth. Either model places the moons; the Sun's direction is always the
+// precise model's. Pure: no screen, no clock, no files.
+#pragma once
+
+#include <array>
+
+#include "ephemeris/tass17.h"
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+// Saturn's radii for the globe's outline, km (IAU: 1-bar level).
+inline constexpr double kEquatorialRadiusKm = 60268;
+inline constexpr double kPolarRadiusKm = 54364;
+// The rings' outer edge (the A ring), km.
+inline constexpr double kRingsOuterKm = 136775;
+
+struct Scene {
+  double jdUt = 0;                 // the instant, Julian date, UT
+  std::array<Vec3, 9> moon{};      // [1..8] km from Saturn's centre, in the frame
+  std::array<double, 9> eastKm{};  // [1..8] km toward increasing right ascension
+  Vec3 pole{};                     // unit, Saturn's north pole, in the frame
+  Vec3 sun{};                      // unit, from Saturn toward the Sun, in the frame
+  double polePositionAngle = 0;    // rad, east of north (0 in the classic model)
+};
+
+// Which of a globe's sides a moon stands on as seen from one direction.
+enum class Side { kClear, kInFront, kBehind };
+
+// Where moon k stands against the globe's flattened outline seen from the
+// unit direction toward (the Earth: {0, 0, 1}; the Sun: scene.sun): clear of
+// the outline, or with its centre inside it, nearer the viewer or beyond.
+Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward);
+
+// The Earth's and the Sun's latitude above the ring plane, rad.
+double EarthRingLatitude(const Scene& scene);
+double SunRingLatitude(const Scene& scene);
+
+// Computes scenes one after another, keeping the planets' node caches.
+class SceneMaker {
+ public:
+  explicit SceneMaker(MoonModel model);
+  // The scene at jdUt; without moons only the pole, the Sun and the angle.
+  Scene At(double jdUt, bool withMoons = true);
+  MoonModel Model() const { return state_.moonModel; }
+
+ private:
+  ObservationState state_;  // the classic sky and the precise model's caches
+};
+
+}  // namespace ringeye
