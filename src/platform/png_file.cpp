@@ -27,9 +27,9 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-// The screen's top-left width x height pixels as PNG bytes; black made
-// transparent when asked. Empty when libpng fails.
-std::string Encode(const Screen& screen, int width, int height, bool clearBlack) {
+// The top-left width x height of palette pixels stride wide, as PNG bytes;
+// black made transparent when asked. Empty when libpng fails.
+std::string Encode(const std::uint8_t* pixels, int stride, int width, int height, bool clearBlack) {
   std::string bytes;
   std::vector<png_byte> row(static_cast<std::size_t>(width));  // made before libpng may jump
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -51,10 +51,11 @@ std::string Encode(const Screen& screen, int width, int height, bool clearBlack)
   if (clearBlack) png_set_tRNS(png, info, opaque, 1, nullptr);
   png_write_info(png, info);
   png_set_packing(png);
-  const auto& pixels = screen.Pixels();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      row[static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>(y * Screen::kWidth + x)];
+      row[static_cast<std::size_t>(x)] =
+          pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) +
+                 static_cast<std::size_t>(x)];
     }
     png_write_row(png, row.data());
   }
@@ -63,9 +64,9 @@ std::string Encode(const Screen& screen, int width, int height, bool clearBlack)
   return bytes;
 }
 
-void WriteIndexed(const Screen& screen, int width, int height, bool clearBlack,
+void WriteIndexed(const std::uint8_t* pixels, int stride, int width, int height, bool clearBlack,
                   const std::string& path) {
-  const std::string bytes = Encode(screen, width, height, clearBlack);
+  const std::string bytes = Encode(pixels, stride, width, height, clearBlack);
   if (bytes.empty()) throw std::runtime_error(path + ": cannot write the picture");
   try {
     WriteWholeFile(path, bytes);
@@ -77,12 +78,22 @@ void WriteIndexed(const Screen& screen, int width, int height, bool clearBlack,
 }  // namespace
 
 void WritePng(const Screen& screen, const std::string& path) {
-  WriteIndexed(screen, Screen::kWidth, Screen::kHeight, false, path);
+  WriteIndexed(screen.Pixels().data(), Screen::kWidth, Screen::kWidth, Screen::kHeight, false,
+               path);
+}
+
+void WritePng(const IndexedImage& image, const std::string& path) {
+  if (image.width < 1 || image.height < 1 ||
+      image.pixels.size() !=
+          static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+    throw std::runtime_error(path + ": no picture to write");
+  }
+  WriteIndexed(image.pixels.data(), image.width, image.width, image.height, false, path);
 }
 
 void WritePngSquare(const Screen& screen, int size, const std::string& path) {
   if (size < 1 || size > Screen::kHeight) throw std::runtime_error(path + ": no such square");
-  WriteIndexed(screen, size, size, true, path);
+  WriteIndexed(screen.Pixels().data(), Screen::kWidth, size, size, true, path);
 }
 
 IndexedImage ReadPng(const std::string& path) {

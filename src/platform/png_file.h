@@ -13,16 +13,21 @@ namespace ringeye {
 // whole. Throws std::runtime_error naming the file on failure.
 void WritePng(const Screen& screen, const std::string& path);
 
+// A picture of palette indices: width, height and one index per pixel.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // palette indices 0..15, row by row
+};
+
+// Writes any picture of palette indices 0..15 the same way.
+void WritePng(const IndexedImage& image, const std::string& path);
+
 // Writes the screen's top-left square of size pixels (1..480) with black
 // transparent, as an icon.
 void WritePngSquare(const Screen& screen, int size, const std::string& path);
 
-// Reads an indexed PNG: width, height and one palette index per pixel.
-struct IndexedImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-};
+// Reads an indexed PNG back.
 IndexedImage ReadPng(const std::string& path);
 
 }  // namespace ringeye

@@ -13,14 +13,18 @@ void ToggleOrbits(ObservationState& s, Facility& io) {
   DrawWholeScreen(s, io);
 }
 
+int PaintedMoonColour(int k) {
+  using namespace colour;
+  static const int kPainted[9] = {kBlack,     kRed,     kBrown,        kYellow, kGreen,
+                                  kLightBlue, kMagenta, kLightMagenta, kWhite};
+  return k >= 1 && k <= 8 ? kPainted[k] : kWhite;
+}
+
 void TogglePaint(ObservationState& s) {
   std::swap(s.plainMoons, s.plainMoonsPartner);
-  using namespace colour;
-  static const float kPainted[9] = {kBlack,     kRed,     kBrown,        kYellow, kGreen,
-                                    kLightBlue, kMagenta, kLightMagenta, kWhite};
   for (std::size_t k = 1; k <= 8; ++k) {
     if (s.plainMoons == 0) {
-      s.moonColour[k] = kPainted[k];
+      s.moonColour[k] = static_cast<float>(PaintedMoonColour(static_cast<int>(k)));
       s.moonDotRadius[k] = 1;
     } else {
       s.moonColour[k] = colour::kWhite;

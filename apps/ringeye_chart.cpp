@@ -1,0 +1,119 @@
+// The month's chart of the moons' east-west wanderings, as PNG or SVG:
+//   ringeye-chart --month YYYY-MM [--tz HOURS] [--size WxH] [--mirror]
+//                 [--moons precise|classic] OUTPUT.png|OUTPUT.svg
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "almanac/chart.h"
+#include "almanac/chart_picture.h"
+#include "command_line.h"
+#include "platform/png_file.h"
+#include "platform/safe_file.h"
+
+namespace {
+
+constexpr const char* kProgram = "ringeye-chart";
+
+constexpr const char* kUsage =
+    "usage: ringeye-chart --month YYYY-MM [--tz HOURS] [--size WxH] [--mirror]\n"
+    "                     [--moons precise|classic] OUTPUT.png|OUTPUT.svg\n";
+
+int Help() {
+  std::cout << kUsage
+            << "A month's chart of Saturn's moons: time runs down the page, a row a day;\n"
+               "the globe and the rings are the band in the middle, to scale; each moon's\n"
+               "east-west offset is a curve in its colour, dashed while the globe hides it.\n"
+               "\n"
+               "  --month YYYY-MM          the month, years 1600 to 2500\n"
+               "  --tz HOURS               the days' zone, whole hours from UT, -12 to 14\n"
+               "                           (default 0)\n"
+               "  --size WxH               pixels, each 480 to 4000 (default 960x1200)\n"
+               "  --mirror                 east on the right, as a mirror-reversing telescope\n"
+               "                           shows it (default: east on the left, inverted view)\n"
+               "  --moons precise|classic  the model of the moons (default precise)\n"
+               "  OUTPUT                   a .png picture or an .svg drawing\n"
+               "  --help, --version\n"
+               "\n"
+               "Example: ringeye-chart --month 2027-03 --tz 1 march.png\n";
+  return 0;
+}
+
+int Fail(const std::string& problem) { return CommandLineProblem(kProgram, problem); }
+
+// A whole number with nothing after it, within [low, high].
+bool WholeNumber(const std::string& text, int low, int high, int& out) {
+  int value = 0, used = 0;
+  if (text.empty() || text[0] == ' ' || std::sscanf(text.c_str(), "%d%n", &value, &used) != 1 ||
+      static_cast<std::size_t>(used) != text.size() || value < low || value > high) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine line;
+  const std::string problem = ReadCommandLine(args, {"--month", "--tz", "--size", "--moons"},
+                                              {"--mirror", "--help", "--version"}, line);
+  if (problem.empty() && line.flags.count("--help")) return Help();
+  if (problem.empty() && line.flags.count("--version")) {
+    std::cout << kProgram << " " << RINGEYE_VERSION << '\n';
+    return 0;
+  }
+  if (!problem.empty()) return Fail(problem);
+
+  ringeye::ChartOptions options;
+  if (!line.values.count("--month")) return Fail("--month YYYY-MM is needed");
+  const std::string& month = line.values["--month"];
+  if (month.size() != 7 || month[4] != '-' ||
+      !WholeNumber(month.substr(0, 4), 1600, 2500, options.year) ||
+      !WholeNumber(month.substr(5), 1, 12, options.month) || month[5] == '+' || month[0] == '+') {
+    return Fail("--month: not a month YYYY-MM from 1600 to 2500: " + month);
+  }
+  if (line.values.count("--tz") && !WholeNumber(line.values["--tz"], -12, 14, options.zoneHours)) {
+    return Fail("--tz: not whole hours from -12 to 14: " + line.values["--tz"]);
+  }
+  if (line.values.count("--size")) {
+    const std::string& size = line.values["--size"];
+    const auto x = size.find('x');
+    if (x == std::string::npos || !WholeNumber(size.substr(0, x), 480, 4000, options.width) ||
+        !WholeNumber(size.substr(x + 1), 480, 4000, options.height)) {
+      return Fail("--size: not WxH with each from 480 to 4000: " + size);
+    }
+  }
+  if (line.values.count("--moons") &&
+      !ringeye::ParseMoonModel(line.values["--moons"], options.model)) {
+    return Fail("--moons: not precise or classic: " + line.values["--moons"]);
+  }
+  options.mirror = line.flags.count("--mirror") > 0;
+  if (line.words.empty()) return Fail("no OUTPUT.png or OUTPUT.svg given");
+  if (line.words.size() > 1) return Fail("one OUTPUT only: " + line.words[1]);
+  const std::string& output = line.words.front();
+  const bool svg = EndsWith(output, ".svg");
+  if (!svg && !EndsWith(output, ".png")) {
+    return Fail("OUTPUT must end in .png or .svg: " + output);
+  }
+
+  const ringeye::Chart chart = ringeye::MakeChart(options);
+  try {
+    if (svg) {
+      ringeye::WriteWholeFile(output, ringeye::ChartSvg(chart));
+    } else {
+      ringeye::WritePng(ringeye::ChartPixels(chart), output);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << kProgram << ": " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,192 @@
+// The moon chart's shapes: the caption, the days, the band of the globe and
+// rings, and one curve a moon.
+#include "almanac/chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "almanac/civil_time.h"
+#include "almanac/scene.h"
+#include "platform/palette.h"
+#include "views/toggles.h"
+
+namespace ringeye {
+
+namespace {
+
+// Half the chart's width in Saturn radii: room for Iapetus at its farthest.
+constexpr double kHalfWidthRadii = 62;
+// Points kept a moon's orbit: enough that no corner shows.
+constexpr double kPointsPerOrbit = 120;
+
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
+
+// Where things go on the page, pixels.
+struct Layout {
+  double captionTop = 6;                               // three lines of caption
+  double namesTop = captionTop + 3 * kCellHeight + 6;  // the moons' names and their leads
+  double plotTop = namesTop + 4 * kCellHeight + 8;
+  double plotBottom = 0;
+  double plotLeft = 7 * kCellWidth + 8;  // after "Mar 31 "
+  double plotRight = 0;
+};
+
+std::string CaptionModel(MoonModel model) {
+  return model == MoonModel::kPrecise ? "precise model (TASS 1.7)" : "classic model";
+}
+
+}  // namespace
+
+std::string ZoneText(int zoneHours) {
+  if (zoneHours == 0) return "UT";
+  char text[16];
+  std::snprintf(text, sizeof text, "UT%+d", zoneHours);
+  return text;
+}
+
+Chart MakeChart(const ChartOptions& o) {
+  Chart c;
+  c.width = o.width;
+  c.height = o.height;
+  Layout at;
+  at.plotBottom = o.height - 12.0;
+  at.plotRight = o.width - 2.0 * kCellWidth;
+  const double centre = (at.plotLeft + at.plotRight) / 2;
+  const double pxPerKm = (at.plotRight - at.plotLeft) / 2 / (kHalfWidthRadii * kEquatorialRadiusKm);
+  const double eastward = o.mirror ? 1 : -1;  // the screen's x for one step east
+  auto xOf = [&](double eastKm) { return centre + eastward * eastKm * pxPerKm; };
+
+  // The month from 0h on its first day to 0h on the next month's, in the zone.
+  const int nextYear = o.month == 12 ? o.year + 1 : o.year;
+  const int nextMonth = o.month == 12 ? 1 : o.month + 1;
+  const double zone = o.zoneHours / 24.0;
+  const double t0 = JulianDayOf({o.year, o.month, 1, 0, 0, 0}) - zone;
+  const double t1 = JulianDayOf({nextYear, nextMonth, 1, 0, 0, 0}) - zone;
+  auto yOf = [&](double jd) {
+    return at.plotTop + (jd - t0) / (t1 - t0) * (at.plotBottom - at.plotTop);
+  };
+
+  // The caption: what, when, in which zone, which model, which way round.
+  const std::string monthName = kMonthNames[o.month - 1];
+  const std::string caption[] = {
+      "Saturn's moons in " + monthName + " " + std::to_string(o.year),
+      "days from 0h " + ZoneText(o.zoneHours) + ", " + CaptionModel(o.model),
+      o.mirror ? "west left, east right (mirror-reversed view)"
+               : "east left, west right (inverted telescope view)"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kCellHeight,
+                        caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
+  }
+  c.labels.push_back({4, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
+  c.labels.push_back(
+      {o.width - 4.0 - kCellWidth, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
+
+  // A line at each day's 0h, labelled with the day.
+  const int days = DaysInMonth(o.year, o.month);
+  for (int d = 0; d <= days; ++d) {
+    const double y = std::round(yOf(t0 + d));
+    c.boxes.push_back({at.plotLeft, y, at.plotRight - at.plotLeft, 1, colour::kBlue});
+    if (d == days) break;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3s %2d", monthName.c_str(), d + 1);
+    c.labels.push_back({4, y - kCellHeight / 2.0, text, colour::kLightGrey});
+  }
+
+  // The rings' and the globe's east-west extent at mid-month, to scale.
+  SceneMaker maker(o.model);
+  const Scene middle = maker.At((t0 + t1) / 2, false);
+  const double tilt = EarthRingLatitude(middle), turn = middle.polePositionAngle;
+  const double a = kEquatorialRadiusKm;
+  const double b = std::sqrt(a * a * std::sin(tilt) * std::sin(tilt) +
+                             kPolarRadiusKm * kPolarRadiusKm * std::cos(tilt) * std::cos(tilt));
+  const double globeHalf = std::hypot(a * std::cos(turn), b * std::sin(turn));
+  const double ringsHalf =
+      std::hypot(kRingsOuterKm * std::cos(turn), kRingsOuterKm * std::sin(tilt) * std::sin(turn));
+  const double ringsLeft = xOf(-eastward * ringsHalf);
+  c.boxes.push_back({ringsLeft, at.plotTop, 2 * ringsHalf * pxPerKm, at.plotBottom - at.plotTop,
+                     colour::kDarkGrey});
+  for (double side : {-1.0, 1.0}) {
+    c.lines.push_back(
+        {{{xOf(side * globeHalf), at.plotTop}, {xOf(side * globeHalf), at.plotBottom}},
+         colour::kLightGrey});
+  }
+
+  // Each moon's curve, dashed while the globe hides it; samples every few
+  // minutes (Mimas turns 3 degrees in one), fewer kept for the slower moons.
+  const auto steps = static_cast<long long>(std::ceil((t1 - t0) / kChartStepDays));
+  struct Sample {
+    std::array<double, 9> x;
+    std::array<bool, 9> behind;
+  };
+  std::vector<Sample> samples(static_cast<std::size_t>(steps + 1));
+  for (long long i = 0; i <= steps; ++i) {
+    const Scene s = maker.At(t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps));
+    Sample& sample = samples[static_cast<std::size_t>(i)];
+    for (int k = 1; k <= 8; ++k) {
+      const auto j = static_cast<std::size_t>(k);
+      sample.x[j] = std::clamp(xOf(s.eastKm[j]), at.plotLeft, at.plotRight);
+      sample.behind[j] = SideOfGlobe(s, k, {0, 0, 1}) == Side::kBehind;
+    }
+  }
+  ObservationState table;
+  InitialiseState(table);
+  for (int k = 1; k <= 8; ++k) {
+    const auto j = static_cast<std::size_t>(k);
+    const auto keepEvery = std::max<long long>(
+        1, static_cast<long long>(table.periodDays[j] / kPointsPerOrbit / kChartStepDays));
+    Polyline run{{}, PaintedMoonColour(k), samples[0].behind[j]};
+    for (long long i = 0; i <= steps; ++i) {
+      const Sample& sample = samples[static_cast<std::size_t>(i)];
+      const Point p{sample.x[j],
+                    yOf(t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps))};
+      if (sample.behind[j] != run.dashed) {  // the piece ends here; the next starts here
+        run.points.push_back(p);
+        c.lines.push_back(run);
+        run = {{p}, run.colour, sample.behind[j]};
+      } else if (i % keepEvery == 0 || i == steps) {
+        run.points.push_back(p);
+      }
+    }
+    if (run.points.size() > 1) c.lines.push_back(run);
+  }
+
+  // The names in one row above the curves, in the order the curves start,
+  // spread apart where they would overlap; a line leads from each name to
+  // where its curve starts.
+  std::vector<int> order = {1, 2, 3, 4, 5, 6, 7, 8};
+  std::sort(order.begin(), order.end(), [&](int p, int q) {
+    return samples[0].x[static_cast<std::size_t>(p)] < samples[0].x[static_cast<std::size_t>(q)];
+  });
+  std::vector<double> width, left;  // by place in order, pixels
+  double total = 0;
+  for (int k : order) {
+    width.push_back(static_cast<double>(table.satelliteName[static_cast<std::size_t>(k)].size()) *
+                    kCellWidth);
+    total += width.back();
+  }
+  const double gap = total + 7 * 6.0 <= o.width - 8.0 ? 6.0 : 1.0;
+  for (std::size_t i = 0; i < order.size(); ++i) {  // left to right, pushing rightward
+    const double want = samples[0].x[static_cast<std::size_t>(order[i])] - width[i] / 2;
+    left.push_back(std::max(want, i ? left[i - 1] + width[i - 1] + gap : 4.0));
+  }
+  for (std::size_t i = order.size(); i-- > 0;) {  // right to left, pulling back inside
+    const double limit = i + 1 < order.size() ? left[i + 1] - gap : o.width - 4.0;
+    left[i] = std::min(left[i], limit - width[i]);
+  }
+  const double nameTop = at.namesTop;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int k = order[i];
+    const auto j = static_cast<std::size_t>(k);
+    const double x = samples[0].x[j], centreOfName = left[i] + width[i] / 2;
+    c.labels.push_back({centreOfName, nameTop, table.satelliteName[j], PaintedMoonColour(k), true});
+    c.lines.push_back(
+        {{{centreOfName, nameTop + kCellHeight + 2}, {x, at.plotTop - 10}, {x, at.plotTop}},
+         PaintedMoonColour(k)});
+  }
+  return c;
+}
+
+}  // namespace ringeye

@@ -1,0 +1,68 @@
+// The monthly chart of the moons' east-west wanderings: time runs down the
+// page, Saturn's globe and rings are a band in the middle, each moon a curve.
+// Made as a list of shapes that the PNG and the SVG writers both draw.
+// Pure: no screen, no clock, no files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+struct ChartOptions {
+  int year = 2000;      // the month, in the chart's zone: 1600..2500
+  int month = 1;        // 1..12
+  int zoneHours = 0;    // the zone's offset from UT, hours, -12..14
+  int width = 960;      // pixels, 480..4000
+  int height = 1200;    // pixels, 480..4000
+  bool mirror = false;  // east on the right, as in a mirror-reversing telescope
+  MoonModel model = MoonModel::kPrecise;
+};
+
+struct Point {
+  double x, y;  // pixels from the top-left corner
+};
+
+// A line through points in a palette colour, drawn solid or dashed.
+struct Polyline {
+  std::vector<Point> points;
+  int colour = 0;  // palette colour 0..15
+  bool dashed = false;
+};
+
+// A filled rectangle.
+struct Box {
+  double x, y, width, height;  // pixels
+  int colour;                  // palette colour 0..15
+};
+
+// One line of text in the program's 8 x 16 cells; x is the left edge, or the
+// middle when centred; y is the top.
+struct Label {
+  double x, y;
+  std::string text;  // ASCII
+  int colour;        // palette colour 0..15
+  bool centred = false;
+};
+
+inline constexpr int kCellWidth = 8, kCellHeight = 16;  // pixels of one character
+inline constexpr double kLineWidth = 2;                 // pixels, every polyline
+inline constexpr double kDashOn = 6, kDashOff = 4;      // pixels along a dashed line
+inline constexpr double kChartStepDays = 10.0 / 1440;   // the curves' sampling
+
+// Shapes in drawing order: boxes, then lines, then labels; black behind all.
+struct Chart {
+  int width = 0, height = 0;  // pixels
+  std::vector<Box> boxes;
+  std::vector<Polyline> lines;
+  std::vector<Label> labels;
+};
+
+Chart MakeChart(const ChartOptions& options);
+
+// "UT", "UT+2", "UT-5".
+std::string ZoneText(int zoneHours);
+
+}  // namespace ringeye
