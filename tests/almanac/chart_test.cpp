@@ -1,0 +1,234 @@
+// The moon chart: its PNG and its SVG (drawn back to pixels by rsvg-convert)
+// against pictures a person has looked at (UPDATE_GOLDENS=1 writes them
+// anew), the two against each other, and what the shapes must say: the
+// caption, smooth curves, dashes exactly where the globe hides a moon.
+#include "almanac/chart.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "almanac/chart_picture.h"
+#include "almanac/civil_time.h"
+#include "almanac/events.h"
+#include "platform/palette.h"
+#include "support/run_command.h"
+#include "views/toggles.h"
+
+namespace ringeye {
+namespace {
+
+bool Updating() {
+  const char* update = std::getenv("UPDATE_GOLDENS");
+  return update && std::string(update) == "1";
+}
+
+std::string Golden(const std::string& name) { return std::string(RINGEYE_GOLDENS) + "/" + name; }
+
+// A PNG of any kind as 8-bit RGB.
+struct RgbImage {
+  int width = 0, height = 0;
+  std::vector<png_byte> rgb;
+};
+RgbImage ReadRgb(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  RgbImage out;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
+  image.format = PNG_FORMAT_RGB;
+  out.rgb.resize(PNG_IMAGE_SIZE(image));
+  png_color black{0, 0, 0};
+  if (!png_image_finish_read(&image, &black, out.rgb.data(), 0, nullptr)) return {};
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  return out;
+}
+
+// The share of pixels whose colours differ by more than a little.
+double Differing(const RgbImage& a, const RgbImage& b) {
+  if (a.width != b.width || a.height != b.height || a.rgb.empty()) return 1;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.rgb.size(); i += 3) {
+    int worst = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+      worst = std::max(worst, std::abs(a.rgb[i + c] - b.rgb[i + c]));
+    differing += worst > 48;
+  }
+  return static_cast<double>(differing) / static_cast<double>(a.rgb.size() / 3);
+}
+
+RgbImage AsRgb(const IndexedImage& image) {
+  RgbImage out{image.width, image.height, {}};
+  for (std::uint8_t p : image.pixels) {
+    const Rgb c = kPalette[p];
+    out.rgb.insert(out.rgb.end(), {c.r, c.g, c.b});
+  }
+  return out;
+}
+
+// The SVG drawn into pixels by rsvg-convert.
+RgbImage Rendered(const std::string& svg, const std::string& name) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("ringeye-chart-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string in = (dir / (name + ".svg")).string(), out = (dir / (name + ".png")).string();
+  std::ofstream(in) << svg;
+  const auto r = testing::RunCommand("rsvg-convert -b black -o '" + out + "' '" + in + "'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  RgbImage image = ReadRgb(out);
+  std::filesystem::remove_all(dir);
+  return image;
+}
+
+ChartOptions September2025() {
+  ChartOptions o;
+  o.year = 2025;
+  o.month = 9;
+  return o;
+}
+
+TEST(Chart, PngAndSvgMatchTheirGoldens) {
+  const Chart chart = MakeChart(September2025());
+  const IndexedImage pixels = ChartPixels(chart);
+  const RgbImage drawn = Rendered(ChartSvg(chart), "september");
+  if (Updating()) {
+    WritePng(pixels, Golden("chart-2025-09.png"));
+    const std::string svg = ChartSvg(chart);
+    std::ofstream(Golden("chart-2025-09.svg")) << svg;
+    const auto r =
+        testing::RunCommand("rsvg-convert -b black -o '" + Golden("chart-2025-09-svg.png") + "' '" +
+                            Golden("chart-2025-09.svg") + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::filesystem::remove(Golden("chart-2025-09.svg"));
+    return;
+  }
+  // The PNG index for index.
+  const IndexedImage golden = ReadPng(Golden("chart-2025-09.png"));
+  ASSERT_EQ(golden.width, pixels.width);
+  ASSERT_EQ(golden.height, pixels.height);
+  EXPECT_TRUE(golden.pixels == pixels.pixels);
+  // The SVG as drawn, allowing the renderer's smoothing of edges.
+  EXPECT_LT(Differing(drawn, ReadRgb(Golden("chart-2025-09-svg.png"))), 0.002);
+  // The two show the same chart: apart from the edges of lines and letters
+  // (drawn smooth in one, hard in the other) the same pixels.
+  EXPECT_LT(Differing(drawn, AsRgb(pixels)), 0.03);
+}
+
+TEST(Chart, CaptionNamesMonthZoneModelAndOrientation) {
+  struct Case {
+    int zone;
+    bool mirror;
+    MoonModel model;
+    std::vector<std::string> says;
+  } cases[] = {
+      {0,
+       false,
+       MoonModel::kPrecise,
+       {"Saturn's moons in September 2025", "days from 0h UT, precise model (TASS 1.7)",
+        "east left, west right (inverted telescope view)"}},
+      {-5,
+       true,
+       MoonModel::kClassic,
+       {"days from 0h UT-5, classic model", "west left, east right (mirror-reversed view)"}},
+      {14, false, MoonModel::kPrecise, {"days from 0h UT+14"}},
+  };
+  for (const Case& c : cases) {
+    ChartOptions o = September2025();
+    o.zoneHours = c.zone;
+    o.mirror = c.mirror;
+    o.model = c.model;
+    const Chart chart = MakeChart(o);
+    for (const std::string& text : c.says) {
+      bool found = false;
+      for (const Label& l : chart.labels) found = found || l.text.find(text) != std::string::npos;
+      EXPECT_TRUE(found) << text;
+    }
+    int names = 0;
+    for (const Label& l : chart.labels) {
+      names += l.text == "Mimas" || l.text == "Titan" || l.text == "Iapetus" ||
+               l.text == "Enceladus" || l.text == "Tethys" || l.text == "Dione" ||
+               l.text == "Rhea" || l.text == "Hyperion";
+    }
+    EXPECT_EQ(names, 8);
+  }
+}
+
+// The pieces of one moon's curve, in the moon's colour and below the names.
+std::vector<const Polyline*> Curve(const Chart& chart, int colour, double plotTop) {
+  std::vector<const Polyline*> pieces;
+  for (const Polyline& l : chart.lines) {
+    if (l.colour == colour && l.points.front().y >= plotTop - 0.5 && l.points.size() >= 2 &&
+        l.points.back().y > l.points.front().y) {
+      pieces.push_back(&l);
+    }
+  }
+  return pieces;
+}
+
+TEST(Chart, MimasHasNoCornersAndMirroringFlipsEastAndWest) {
+  ChartOptions o = September2025();
+  const Chart chart = MakeChart(o);
+  const double plotTop = chart.boxes.back().y;  // the band starts where the curves do
+  const auto mimas = Curve(chart, colour::kRed, plotTop);
+  ASSERT_FALSE(mimas.empty());
+  double worst = 0;  // the sharpest turn between two segments, degrees
+  for (const Polyline* piece : mimas) {
+    const auto& p = piece->points;
+    for (std::size_t i = 2; i < p.size(); ++i) {
+      const double a = std::atan2(p[i - 1].y - p[i - 2].y, p[i - 1].x - p[i - 2].x);
+      const double b = std::atan2(p[i].y - p[i - 1].y, p[i].x - p[i - 1].x);
+      double turn = std::fabs(b - a) * 180 / 3.141592653589793;
+      if (turn > 180) turn = 360 - turn;
+      worst = std::max(worst, turn);
+    }
+  }
+  EXPECT_LT(worst, 20);
+
+  o.mirror = true;
+  const Chart mirrored = MakeChart(o);
+  const double centre = (chart.boxes.back().x * 2 + chart.boxes.back().width) / 2;
+  const auto titan = Curve(chart, colour::kMagenta, plotTop);
+  const auto titanMirrored = Curve(mirrored, colour::kMagenta, plotTop);
+  ASSERT_FALSE(titan.empty());
+  ASSERT_FALSE(titanMirrored.empty());
+  EXPECT_NEAR(titan.front()->points.front().x - centre,
+              centre - titanMirrored.front()->points.front().x, 1e-6);
+}
+
+// Every dashed piece lies in an occultation of its moon that the events
+// list, and every occultation of a month shows as a dashed piece.
+TEST(Chart, DashedWhereTheGlobeHidesAMoon) {
+  const ChartOptions o = September2025();
+  const Chart chart = MakeChart(o);
+  const double t0 = JulianDayOf({2025, 9, 1, 0, 0, 0}), t1 = JulianDayOf({2025, 10, 1, 0, 0, 0});
+  const double plotTop = chart.boxes.back().y, plotBottom = plotTop + chart.boxes.back().height;
+  auto timeAt = [&](double y) { return t0 + (y - plotTop) / (plotBottom - plotTop) * (t1 - t0); };
+  const auto events = FindEvents(MoonModel::kPrecise, t0 - 1, t1 + 1);
+  std::size_t occultations = 0, dashed = 0;
+  for (const Event& e : events)
+    occultations += e.kind == EventKind::kOccultation && e.end > t0 && e.start < t1;
+  for (const Polyline& l : chart.lines) {
+    if (!l.dashed) continue;
+    ++dashed;
+    const double middle = timeAt((l.points.front().y + l.points.back().y) / 2);
+    bool inside = false;
+    for (const Event& e : events) {
+      inside =
+          inside || (e.kind == EventKind::kOccultation && PaintedMoonColour(e.moon) == l.colour &&
+                     e.start - kChartStepDays <= middle && middle <= e.end + kChartStepDays);
+    }
+    EXPECT_TRUE(inside) << MinuteText(middle);
+  }
+  EXPECT_EQ(dashed, occultations);
+}
+
+}  // namespace
+}  // namespace ringeye

@@ -1,0 +1,148 @@
+// The almanac tools as a user runs them: what they print and write, and a
+// clear one-line complaint with exit status 2 for each kind of bad argument.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace {
+
+using ringeye::testing::Result;
+using ringeye::testing::RunCommand;
+
+const std::string kEvents = RINGEYE_EVENTS;
+const std::string kChart = RINGEYE_CHART;
+
+std::size_t Lines(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
+  Result r = RunCommand(kEvents + " --from '2025-09-12 00:00' --to '2025-09-12 12:00'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("precise model (TASS 1.7 moons, VSOP87 planets)"), std::string::npos);
+  // Titan's occultation (its middle in the span) with its start and end.
+  EXPECT_NE(r.out.find("2025-09-12 06:24   Titan      occultation"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2025-09-12 05:00  2025-09-12 07:49"), std::string::npos) << r.out;
+
+  r = RunCommand(kEvents + " --moons classic --json --from 2025-09-12 --to 2025-09-12");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.rfind("{\"model\":\"classic\",\"from\":\"2025-09-12T00:00:00Z\","
+                        "\"to\":\"2025-09-13T00:00:00Z\",\"events\":[",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("\"kind\":\"occultation\",\"start\":\""), std::string::npos);
+  EXPECT_EQ(r.out.substr(r.out.size() - 3), "]}\n");
+
+  r = RunCommand(kEvents + " --from 2025-03-20 --to 2025-03-26 --json");
+  EXPECT_NE(r.out.find("\"moon\":null,\"kind\":\"earth-crosses-rings\",\"northward\":false"),
+            std::string::npos);
+}
+
+TEST(Events, BadArgumentsAreRefusedClearly) {
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"", "--from DATE is needed"},
+      {"--from 2025-01-01", "--to DATE is needed"},
+      {"--from 2025-01-01 --to", "--to needs a value"},
+      {"--from 2025-02-30 --to 2025-03-01", "--from: not a date"},
+      {"--from 2025-01-01 --to '2025-01-02 24:00'", "--to: not a date"},
+      {"--from 1599-12-31 --to 1600-01-02", "from 1600 to 2500"},
+      {"--from 2025-01-02 --to '2025-01-01 23:59'", "--to must come after --from"},
+      {"--from 2000-01-01 --to 2021-01-01", "more than 20 years apart"},
+      {"--from 2025-01-01 --to 2025-01-02 --moons best", "--moons: not precise or classic: best"},
+      {"--from 2025-01-01 --to 2025-01-02 --from 2025-01-01", "--from is given twice"},
+      {"--from 2025-01-01 --to 2025-01-02 tomorrow", "unexpected argument tomorrow"},
+      {"--from 2025-01-01 --to 2025-01-02 --jsn", "unknown option --jsn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Result r = RunCommand(kEvents + " " + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out.rfind("ringeye-events: ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    // One line, and a second pointing to --help for an unknown option.
+    EXPECT_EQ(Lines(r.out), std::string(c.says).rfind("unknown", 0) == 0 ? 2u : 1u) << r.out;
+  }
+}
+
+class ChartTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        std::filesystem::temp_directory_path() / ("ringeye-chart-tool-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ChartTool, WritesPngAndSvg) {
+  const std::string png = (dir_ / "march.png").string(), svg = (dir_ / "march.svg").string();
+  Result r = RunCommand(kChart + " --month 2027-03 --tz 1 --size 640x800 " + png);
+  ASSERT_EQ(r.status, 0) << r.out;
+  r = RunCommand("file " + png);
+  EXPECT_NE(r.out.find("PNG image data, 640 x 800, 4-bit colormap"), std::string::npos) << r.out;
+  r = RunCommand(kChart + " --month 2027-03 --tz 1 --mirror --moons classic " + svg);
+  ASSERT_EQ(r.status, 0) << r.out;
+  r = RunCommand("grep -c '<polyline' " + svg + "; grep -o 'March 2027' " + svg +
+                 "; grep -o 'UT+1, classic model' " + svg + "; grep -o 'west left' " + svg);
+  EXPECT_NE(r.out.find("March 2027\nUT+1, classic model\nwest left\n"), std::string::npos) << r.out;
+  // A place it cannot write: exit status 1, nothing left behind.
+  r = RunCommand(kChart + " --month 2027-03 " + (dir_ / "no" / "such.png").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("cannot write"), std::string::npos) << r.out;
+}
+
+TEST_F(ChartTool, BadArgumentsAreRefusedClearly) {
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"out.png", "--month YYYY-MM is needed"},
+      {"--month 2027-3 out.png", "--month: not a month YYYY-MM from 1600 to 2500: 2027-3"},
+      {"--month 2027-13 out.png", "--month: not a month"},
+      {"--month 2501-01 out.png", "--month: not a month"},
+      {"--month +027-01 out.png", "--month: not a month"},
+      {"--month 2027-03 --tz 15 out.png", "--tz: not whole hours from -12 to 14: 15"},
+      {"--month 2027-03 --tz 1.5 out.png", "--tz: not whole hours"},
+      {"--month 2027-03 --size 100x100 out.png", "--size: not WxH with each from 480 to 4000"},
+      {"--month 2027-03 --size 800 out.png", "--size: not WxH"},
+      {"--month 2027-03 --moons exact out.png", "--moons: not precise or classic: exact"},
+      {"--month 2027-03", "no OUTPUT.png or OUTPUT.svg given"},
+      {"--month 2027-03 a.png b.png", "one OUTPUT only: b.png"},
+      {"--month 2027-03 chart.jpg", "OUTPUT must end in .png or .svg: chart.jpg"},
+      {"--month 2027-03 --mirror --mirror out.png", "--mirror is given twice"},
+      {"--month 2027-03 --colour out.png", "unknown option --colour"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Result r = RunCommand("cd " + dir_.string() + " && " + kChart + " " + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out.rfind("ringeye-chart: ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(Lines(r.out), std::string(c.says).rfind("unknown", 0) == 0 ? 2u : 1u) << r.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));  // nothing written
+}
+
+TEST(AlmanacTools, HelpAndVersion) {
+  for (const std::string& tool : {kEvents, kChart}) {
+    Result r = RunCommand(tool + " --help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("Example: "), std::string::npos);
+    r = RunCommand(tool + " --version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(" 2."), std::string::npos) << r.out;
+  }
+}
+
+}  // namespace
