@@ -6,7 +6,7 @@ set(RINGEYE_MAINTAINER "The Ringeye developers <ringeye@example.org>")
 set(RINGEYE_SUMMARY "Saturn's rings and moons as they stand now, for the telescope")
 
 # The programs.
-set(RINGEYE_PROGRAMS ringeye-headless ringeye-ephem)
+set(RINGEYE_PROGRAMS ringeye-headless ringeye-ephem ringeye-events ringeye-chart)
 if(RINGEYE_WINDOW)
   list(PREPEND RINGEYE_PROGRAMS ringeye)
 endif()
@@ -50,7 +50,7 @@ endforeach()
 # Manual pages and the changelog, compressed as Debian wants them.
 find_program(GZIP gzip REQUIRED)
 set(RINGEYE_COMPRESSED)
-foreach(page ringeye ringeye-headless ringeye-ephem)
+foreach(page ringeye ringeye-headless ringeye-ephem ringeye-events ringeye-chart)
   set(gz ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
   add_custom_command(OUTPUT ${gz}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man

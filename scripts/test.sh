@@ -7,7 +7,7 @@ cd "$here"
 scripts/ensure-packages.sh cmake make g++ pkg-config libsdl2-dev libpng-dev libnova-dev libgtest-dev \
   libbenchmark-dev xvfb xauth xdotool faketime imagemagick python3 clang-format \
   desktop-file-utils appstream groff-base man-db dpkg-dev file lintian openbox libx11-dev \
-  clang libclang-rt-14-dev emscripten chromium || exit 1
+  clang libclang-rt-14-dev emscripten chromium librsvg2-bin fonts-dejavu-core || exit 1
 command -v npm >/dev/null || scripts/ensure-packages.sh nodejs npm || exit 1
 
 # Formatting first: a source that clang-format would change fails the run.

@@ -24,7 +24,9 @@ DESTDIR="$work/root" cmake --install "$build" --prefix "$prefix" >/dev/null
 root="$work/root$prefix"
 
 expected="bin/ringeye
+bin/ringeye-chart
 bin/ringeye-ephem
+bin/ringeye-events
 bin/ringeye-headless
 libexec/ringeye/make-starter-config
 libexec/ringeye/ringeye-start
@@ -37,7 +39,9 @@ share/doc/ringeye/copyright
 share/icons/hicolor/128x128/apps/ringeye.png
 share/icons/hicolor/32x32/apps/ringeye.png
 share/icons/hicolor/64x64/apps/ringeye.png
+share/man/man1/ringeye-chart.1.gz
 share/man/man1/ringeye-ephem.1.gz
+share/man/man1/ringeye-events.1.gz
 share/man/man1/ringeye-headless.1.gz
 share/man/man1/ringeye.1.gz
 share/metainfo/io.github.ringeye.Ringeye.metainfo.xml"
@@ -62,7 +66,7 @@ appstreamcli validate --no-net "$root/share/metainfo/io.github.ringeye.Ringeye.m
   >"$work/as.log" 2>&1 || { cat "$work/as.log"; fail "appstreamcli"; }
 echo "ok: desktop entry and AppStream data"
 
-for page in ringeye ringeye-headless ringeye-ephem; do
+for page in ringeye ringeye-headless ringeye-ephem ringeye-events ringeye-chart; do
   warnings=$(zcat "$root/share/man/man1/$page.1.gz" | groff -ww -z -man 2>&1)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
   MANWIDTH=80 man -l "$root/share/man/man1/$page.1.gz" 2>&1 >/dev/null | grep . &&
@@ -70,7 +74,7 @@ for page in ringeye ringeye-headless ringeye-ephem; do
 done
 echo "ok: manual pages"
 
-for program in ringeye ringeye-headless ringeye-ephem; do
+for program in ringeye ringeye-headless ringeye-ephem ringeye-events ringeye-chart; do
   "$root/bin/$program" --help >"$work/help" || fail "$program --help"
   grep -q "^usage: $program" "$work/help" || fail "$program --help shows no usage"
   grep -q "^Example: $program" "$work/help" || fail "$program --help shows no example"

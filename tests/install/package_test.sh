@@ -13,6 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 deb=$(ls "$work"/ringeye_*.deb)
 dpkg-deb -c "$deb" >"$work/list"
 for file in ./usr/bin/ringeye ./usr/bin/ringeye-headless ./usr/bin/ringeye-ephem \
+  ./usr/bin/ringeye-events ./usr/bin/ringeye-chart ./usr/share/man/man1/ringeye-chart.1.gz \
   ./usr/share/applications/ringeye.desktop ./usr/share/man/man1/ringeye.1.gz \
   ./usr/share/icons/hicolor/64x64/apps/ringeye.png ./usr/share/doc/ringeye/copyright; do
   grep -q " $file\$" "$work/list" || fail "$file is not in the package"

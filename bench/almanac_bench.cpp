@@ -1,0 +1,37 @@
+// Speed of the almanac tools: a month's chart from the first sky to the
+// finished picture (PNG pixels or SVG text), and a week of events.
+#include <benchmark/benchmark.h>
+
+#include "almanac/chart.h"
+#include "almanac/chart_picture.h"
+#include "almanac/civil_time.h"
+#include "almanac/events.h"
+
+namespace ringeye {
+namespace {
+
+ChartOptions March2027() {
+  ChartOptions o;
+  o.year = 2027;
+  o.month = 3;
+  return o;
+}
+
+void BM_MonthChartPng(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ChartPixels(MakeChart(March2027())));
+}
+BENCHMARK(BM_MonthChartPng)->Unit(benchmark::kMillisecond);
+
+void BM_MonthChartSvg(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ChartSvg(MakeChart(March2027())));
+}
+BENCHMARK(BM_MonthChartSvg)->Unit(benchmark::kMillisecond);
+
+void BM_EventsWeek(benchmark::State& state) {
+  const double from = JulianDayOf({2025, 9, 1, 0, 0, 0});
+  for (auto _ : state) benchmark::DoNotOptimize(FindEvents(MoonModel::kPrecise, from, from + 7));
+}
+BENCHMARK(BM_EventsWeek)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ringeye
