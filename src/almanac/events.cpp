@@ -221,49 +221,35 @@ bool Lasts(EventKind kind) {
          kind == EventKind::kShadowTransit || kind == EventKind::kEclipse;
 }
 
-std::string KindText(EventKind kind) {
-  switch (kind) {
-    case EventKind::kTransit:
-      return "transit";
-    case EventKind::kOccultation:
-      return "occultation";
-    case EventKind::kShadowTransit:
-      return "shadow transit";
-    case EventKind::kEclipse:
-      return "eclipse";
-    case EventKind::kEastElongation:
-      return "greatest eastern elongation";
-    case EventKind::kWestElongation:
-      return "greatest western elongation";
-    case EventKind::kEarthCrossesRings:
-      return "Earth crosses the ring plane";
-    case EventKind::kSunCrossesRings:
-      return "Sun crosses the ring plane";
+namespace {
+
+struct KindNames {
+  EventKind kind;
+  const char* text;  // for people
+  const char* code;  // for JSON
+};
+constexpr KindNames kKindNames[] = {
+    {EventKind::kTransit, "transit", "transit"},
+    {EventKind::kOccultation, "occultation", "occultation"},
+    {EventKind::kShadowTransit, "shadow transit", "shadow-transit"},
+    {EventKind::kEclipse, "eclipse", "eclipse"},
+    {EventKind::kEastElongation, "greatest eastern elongation", "east-elongation"},
+    {EventKind::kWestElongation, "greatest western elongation", "west-elongation"},
+    {EventKind::kEarthCrossesRings, "Earth crosses the ring plane", "earth-crosses-rings"},
+    {EventKind::kSunCrossesRings, "Sun crosses the ring plane", "sun-crosses-rings"},
+};
+
+const KindNames& NamesOf(EventKind kind) {
+  for (const KindNames& n : kKindNames) {
+    if (n.kind == kind) return n;
   }
-  return "";
+  return kKindNames[0];
 }
 
-std::string KindCode(EventKind kind) {
-  switch (kind) {
-    case EventKind::kTransit:
-      return "transit";
-    case EventKind::kOccultation:
-      return "occultation";
-    case EventKind::kShadowTransit:
-      return "shadow-transit";
-    case EventKind::kEclipse:
-      return "eclipse";
-    case EventKind::kEastElongation:
-      return "east-elongation";
-    case EventKind::kWestElongation:
-      return "west-elongation";
-    case EventKind::kEarthCrossesRings:
-      return "earth-crosses-rings";
-    case EventKind::kSunCrossesRings:
-      return "sun-crosses-rings";
-  }
-  return "";
-}
+}  // namespace
+
+std::string KindText(EventKind kind) { return NamesOf(kind).text; }
+std::string KindCode(EventKind kind) { return NamesOf(kind).code; }
 
 std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search) {
   return Finder(model, search).Run(fromJd, toJd);

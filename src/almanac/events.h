@@ -36,7 +36,7 @@ bool Lasts(EventKind kind);
 
 // "transit", "greatest eastern elongation", "Earth crosses the ring plane", ...
 std::string KindText(EventKind kind);
-// "transit", "east-elongation", "earth-crossing", ... for JSON.
+// "transit", "east-elongation", "earth-crosses-rings", ... for JSON.
 std::string KindCode(EventKind kind);
 
 // Which kinds to look for.
