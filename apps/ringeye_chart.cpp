@@ -1,6 +1,7 @@
 // The month's chart of the moons' east-west wanderings, as PNG or SVG:
 //   ringeye-chart --month YYYY-MM [--tz HOURS] [--size WxH] [--mirror]
 //                 [--moons precise|classic] OUTPUT.png|OUTPUT.svg
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -54,8 +55,14 @@ bool WholeNumber(const std::string& text, int low, int high, int& out) {
   return true;
 }
 
+// True when the name ends in the extension (".png"), in either case.
 bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  if (text.size() <= end.size()) return false;
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    const char c = text[text.size() - end.size() + i];
+    if (std::tolower(static_cast<unsigned char>(c)) != end[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class ChartTool : public ::testing::Test {
 };
 
 TEST_F(ChartTool, WritesPngAndSvg) {
-  const std::string png = (dir_ / "march.png").string(), svg = (dir_ / "march.svg").string();
+  const std::string png = (dir_ / "march.png").string(), svg = (dir_ / "March.SVG").string();
   Result r = RunCommand(kChart + " --month 2027-03 --tz 1 --size 640x800 " + png);
   ASSERT_EQ(r.status, 0) << r.out;
   r = RunCommand("file " + png);
