@@ -72,12 +72,12 @@ int main(int argc, char** argv) {
   CommandLine line;
   const std::string problem = ReadCommandLine(args, {"--month", "--tz", "--size", "--moons"},
                                               {"--mirror", "--help", "--version"}, line);
-  if (problem.empty() && line.flags.count("--help")) return Help();
-  if (problem.empty() && line.flags.count("--version")) {
+  if (!problem.empty()) return Fail(problem);
+  if (line.flags.count("--help")) return Help();
+  if (line.flags.count("--version")) {
     std::cout << kProgram << " " << RINGEYE_VERSION << '\n';
     return 0;
   }
-  if (!problem.empty()) return Fail(problem);
 
   ringeye::ChartOptions options;
   if (!line.values.count("--month")) return Fail("--month YYYY-MM is needed");

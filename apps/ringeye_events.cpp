@@ -114,12 +114,12 @@ int main(int argc, char** argv) {
   CommandLine line;
   const std::string problem =
       ReadCommandLine(args, {"--from", "--to", "--moons"}, {"--json", "--help", "--version"}, line);
-  if (problem.empty() && line.flags.count("--help")) return Help();
-  if (problem.empty() && line.flags.count("--version")) {
+  if (!problem.empty()) return Fail(problem);
+  if (line.flags.count("--help")) return Help();
+  if (line.flags.count("--version")) {
     std::cout << kProgram << " " << RINGEYE_VERSION << '\n';
     return 0;
   }
-  if (!problem.empty()) return Fail(problem);
   if (!line.words.empty()) return Fail("unexpected argument " + line.words.front());
   if (!line.values.count("--from")) return Fail("--from DATE is needed");
   if (!line.values.count("--to")) return Fail("--to DATE is needed");

@@ -8,6 +8,7 @@
 
 #include "almanac/civil_time.h"
 #include "almanac/scene.h"
+#include "platform/font.h"
 #include "platform/palette.h"
 #include "views/toggles.h"
 
@@ -26,11 +27,11 @@ const char* const kMonthNames[] = {"January",   "February", "March",    "April",
 
 // Where things go on the page, pixels.
 struct Layout {
-  double captionTop = 6;                               // three lines of caption
-  double namesTop = captionTop + 3 * kCellHeight + 6;  // the moons' names and their leads
-  double plotTop = namesTop + 4 * kCellHeight + 8;
+  double captionTop = 6;                                // three lines of caption
+  double namesTop = captionTop + 3 * kGlyphHeight + 6;  // the moons' names and their leads
+  double plotTop = namesTop + 4 * kGlyphHeight + 8;
   double plotBottom = 0;
-  double plotLeft = 7 * kCellWidth + 8;  // after "Mar 31 "
+  double plotLeft = 7 * kGlyphWidth + 8;  // after "Mar 31 "
   double plotRight = 0;
 };
 
@@ -53,7 +54,7 @@ Chart MakeChart(const ChartOptions& o) {
   c.height = o.height;
   Layout at;
   at.plotBottom = o.height - 12.0;
-  at.plotRight = o.width - 2.0 * kCellWidth;
+  at.plotRight = o.width - 2.0 * kGlyphWidth;
   const double centre = (at.plotLeft + at.plotRight) / 2;
   const double pxPerKm = (at.plotRight - at.plotLeft) / 2 / (kHalfWidthRadii * kEquatorialRadiusKm);
   const double eastward = o.mirror ? 1 : -1;  // the screen's x for one step east
@@ -77,12 +78,12 @@ Chart MakeChart(const ChartOptions& o) {
       o.mirror ? "west left, east right (mirror-reversed view)"
                : "east left, west right (inverted telescope view)"};
   for (std::size_t i = 0; i < 3; ++i) {
-    c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kCellHeight,
+    c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
                         caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
   }
   c.labels.push_back({4, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
   c.labels.push_back(
-      {o.width - 4.0 - kCellWidth, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
+      {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
 
   // A line at each day's 0h, labelled with the day.
   const int days = DaysInMonth(o.year, o.month);
@@ -92,17 +93,15 @@ Chart MakeChart(const ChartOptions& o) {
     if (d == days) break;
     char text[16];
     std::snprintf(text, sizeof text, "%.3s %2d", monthName.c_str(), d + 1);
-    c.labels.push_back({4, y - kCellHeight / 2.0, text, colour::kLightGrey});
+    c.labels.push_back({4, y - kGlyphHeight / 2.0, text, colour::kLightGrey});
   }
 
   // The rings' and the globe's east-west extent at mid-month, to scale.
   SceneMaker maker(o.model);
   const Scene middle = maker.At((t0 + t1) / 2, false);
   const double tilt = EarthRingLatitude(middle), turn = middle.polePositionAngle;
-  const double a = kEquatorialRadiusKm;
-  const double b = std::sqrt(a * a * std::sin(tilt) * std::sin(tilt) +
-                             kPolarRadiusKm * kPolarRadiusKm * std::cos(tilt) * std::cos(tilt));
-  const double globeHalf = std::hypot(a * std::cos(turn), b * std::sin(turn));
+  const double globeHalf = std::hypot(kEquatorialRadiusKm * std::cos(turn),
+                                      OutlinePolarHalfAxisKm(std::sin(tilt)) * std::sin(turn));
   const double ringsHalf =
       std::hypot(kRingsOuterKm * std::cos(turn), kRingsOuterKm * std::sin(tilt) * std::sin(turn));
   const double ringsLeft = xOf(-eastward * ringsHalf);
@@ -118,17 +117,20 @@ Chart MakeChart(const ChartOptions& o) {
   // minutes (Mimas turns 3 degrees in one), fewer kept for the slower moons.
   const auto steps = static_cast<long long>(std::ceil((t1 - t0) / kChartStepDays));
   struct Sample {
+    double y;  // pixels, the sample's time down the page
     std::array<double, 9> x;
     std::array<bool, 9> behind;
   };
   std::vector<Sample> samples(static_cast<std::size_t>(steps + 1));
   for (long long i = 0; i <= steps; ++i) {
-    const Scene s = maker.At(t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps));
+    const double t = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps);
+    const Scene s = maker.At(t);
     Sample& sample = samples[static_cast<std::size_t>(i)];
+    sample.y = yOf(t);
     for (int k = 1; k <= 8; ++k) {
       const auto j = static_cast<std::size_t>(k);
       sample.x[j] = std::clamp(xOf(s.eastKm[j]), at.plotLeft, at.plotRight);
-      sample.behind[j] = SideOfGlobe(s, k, {0, 0, 1}) == Side::kBehind;
+      sample.behind[j] = SideOfGlobe(s, k, kTowardEarth) == Side::kBehind;
     }
   }
   ObservationState table;
@@ -140,8 +142,7 @@ Chart MakeChart(const ChartOptions& o) {
     Polyline run{{}, PaintedMoonColour(k), samples[0].behind[j]};
     for (long long i = 0; i <= steps; ++i) {
       const Sample& sample = samples[static_cast<std::size_t>(i)];
-      const Point p{sample.x[j],
-                    yOf(t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps))};
+      const Point p{sample.x[j], sample.y};
       if (sample.behind[j] != run.dashed) {  // the piece ends here; the next starts here
         run.points.push_back(p);
         c.lines.push_back(run);
@@ -164,7 +165,7 @@ Chart MakeChart(const ChartOptions& o) {
   double total = 0;
   for (int k : order) {
     width.push_back(static_cast<double>(table.satelliteName[static_cast<std::size_t>(k)].size()) *
-                    kCellWidth);
+                    kGlyphWidth);
     total += width.back();
   }
   const double gap = total + 7 * 6.0 <= o.width - 8.0 ? 6.0 : 1.0;
@@ -183,7 +184,7 @@ Chart MakeChart(const ChartOptions& o) {
     const double x = samples[0].x[j], centreOfName = left[i] + width[i] / 2;
     c.labels.push_back({centreOfName, nameTop, table.satelliteName[j], PaintedMoonColour(k), true});
     c.lines.push_back(
-        {{{centreOfName, nameTop + kCellHeight + 2}, {x, at.plotTop - 10}, {x, at.plotTop}},
+        {{{centreOfName, nameTop + kGlyphHeight + 2}, {x, at.plotTop - 10}, {x, at.plotTop}},
          PaintedMoonColour(k)});
   }
   return c;

@@ -47,10 +47,9 @@ struct Label {
   bool centred = false;
 };
 
-inline constexpr int kCellWidth = 8, kCellHeight = 16;  // pixels of one character
-inline constexpr double kLineWidth = 2;                 // pixels, every polyline
-inline constexpr double kDashOn = 6, kDashOff = 4;      // pixels along a dashed line
-inline constexpr double kChartStepDays = 10.0 / 1440;   // the curves' sampling
+inline constexpr double kLineWidth = 2;                // pixels, every polyline
+inline constexpr double kDashOn = 6, kDashOff = 4;     // pixels along a dashed line
+inline constexpr double kChartStepDays = 10.0 / 1440;  // the curves' sampling
 
 // Shapes in drawing order: boxes, then lines, then labels; black behind all.
 struct Chart {

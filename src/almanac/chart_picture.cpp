@@ -51,14 +51,14 @@ class Canvas {
   void Write(const Label& label) {
     const std::string text = Utf8ToCp437(label.text);
     double left = label.x;
-    if (label.centred) left -= static_cast<double>(text.size()) * kCellWidth / 2;
+    if (label.centred) left -= static_cast<double>(text.size()) * kGlyphWidth / 2;
     const int x0 = static_cast<int>(std::lround(left)), y0 = static_cast<int>(std::lround(label.y));
     for (std::size_t i = 0; i < text.size(); ++i) {
       const Glyph& g = kFont[static_cast<unsigned char>(text[i])];
-      for (int row = 0; row < kCellHeight; ++row) {
-        for (int col = 0; col < kCellWidth; ++col) {
+      for (int row = 0; row < kGlyphHeight; ++row) {
+        for (int col = 0; col < kGlyphWidth; ++col) {
           if (g[static_cast<std::size_t>(row)] & (0x80 >> col)) {
-            Set(x0 + static_cast<int>(i) * kCellWidth + col, y0 + row, label.colour);
+            Set(x0 + static_cast<int>(i) * kGlyphWidth + col, y0 + row, label.colour);
           }
         }
       }

@@ -18,13 +18,8 @@ constexpr double kSecond = 1.0 / 86400;  // days
 // Days looked at beyond each end of the span, so that an event in progress at
 // either end is seen whole (none lasts half a day).
 constexpr double kMarginDays = 1;
-// The moons whose greatest elongations are listed, and the least time between
-// two of them (a quarter of the orbit), days.
-struct ElongatingMoon {
-  int k;
-  double quarterOrbitDays;
-};
-constexpr std::array<ElongatingMoon, 2> kElongating = {{{6, 15.945 / 4}, {8, 79.33 / 4}}};
+// The moons whose greatest elongations are listed: Titan and Iapetus.
+constexpr std::array<int, 2> kElongating = {6, 8};
 
 // The instant, to within half a second, in (a, b] where same(t) stops being
 // true; same(a) is true and same(b) false.
@@ -65,15 +60,13 @@ double ApparentDistance(const Scene& s, int k) {
   return std::hypot(m[0], m[1]);
 }
 
-double SunSide(const Scene& s) {
-  return s.pole[0] * s.sun[0] + s.pole[1] * s.sun[1] + s.pole[2] * s.sun[2];
-}
-
-const Vec3 kTowardEarth = {0, 0, 1};
-
 class Finder {
  public:
-  Finder(MoonModel model, EventSearch search) : maker_(model), search_(search) {}
+  Finder(MoonModel model, EventSearch search) : maker_(model), search_(search) {
+    ObservationState table;
+    InitialiseState(table);
+    periodDays_ = table.periodDays;
+  }
 
   std::vector<Event> Run(double fromJd, double toJd) {
     const double a = fromJd - kMarginDays, b = toJd + kMarginDays;
@@ -138,8 +131,7 @@ class Finder {
   // A greatest elongation lies between the look before the middle one and
   // this one when the middle look is the farthest of the three.
   void Elongations(const Scene& s0, const Scene& s1, const Scene& s2) {
-    for (const auto& moon : kElongating) {
-      const int k = moon.k;
+    for (const int k : kElongating) {
       const double d0 = ApparentDistance(s0, k), d1 = ApparentDistance(s1, k);
       const double d2 = ApparentDistance(s2, k);
       if (!(d1 > d0 && d1 >= d2)) continue;
@@ -151,7 +143,7 @@ class Finder {
                                                           : EventKind::kWestElongation;
       e.moon = k;
       e.time = t;
-      elongations_.push_back({e, ApparentDistance(at, k), moon.quarterOrbitDays});
+      elongations_.push_back({e, ApparentDistance(at, k)});
     }
   }
 
@@ -160,8 +152,8 @@ class Finder {
       EventKind kind;
       std::function<double(const Scene&)> value;
     };
-    const Side sides[] = {{EventKind::kEarthCrossesRings, [](const Scene& s) { return s.pole[2]; }},
-                          {EventKind::kSunCrossesRings, SunSide}};
+    const Side sides[] = {{EventKind::kEarthCrossesRings, EarthRingLatitude},
+                          {EventKind::kSunCrossesRings, SunRingLatitude}};
     for (const auto& side : sides) {
       const double v0 = side.value(s0), v1 = side.value(s1);
       if ((v0 < 0) == (v1 < 0)) continue;
@@ -183,7 +175,8 @@ class Finder {
       for (std::size_t j = 0; j < elongations_.size(); ++j) {
         const auto &a = elongations_[i], &b = elongations_[j];
         if (i == j || a.event.moon != b.event.moon) continue;
-        if (std::fabs(a.event.time - b.event.time) < a.quarterOrbit &&
+        const double quarterOrbit = periodDays_[static_cast<std::size_t>(a.event.moon)] / 4;
+        if (std::fabs(a.event.time - b.event.time) < quarterOrbit &&
             (b.distance > a.distance || (b.distance == a.distance && j < i))) {
           greatest = false;
         }
@@ -203,12 +196,12 @@ class Finder {
 
   struct Elongation {
     Event event;
-    double distance;      // km
-    double quarterOrbit;  // days
+    double distance;  // km
   };
 
   SceneMaker maker_;
   EventSearch search_;
+  MoonColumn<double> periodDays_{};                  // each moon's orbit, days
   std::array<std::optional<double>, 9 * 4> open_{};  // start of each open event, by Slot
   std::vector<Event> found_;
   std::vector<Elongation> elongations_;

@@ -7,12 +7,11 @@
 #include "ephemeris/constants.h"
 #include "ephemeris/precise_sky.h"
 #include "ephemeris/sky_geometry.h"
+#include "ephemeris/vectors.h"
 
 namespace ringeye {
 
 namespace {
-
-double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // A vector's components along the frame's axes, scaled.
 Vec3 InFrame(const PrecisePlanets& p, const Vec3& v, double scale) {
@@ -22,21 +21,19 @@ Vec3 InFrame(const PrecisePlanets& p, const Vec3& v, double scale) {
 
 }  // namespace
 
+double OutlinePolarHalfAxisKm(double sinLatitude) {
+  const double a = kEquatorialRadiusKm, c = kPolarRadiusKm;
+  return std::sqrt(a * a * sinLatitude * sinLatitude + c * c * (1 - sinLatitude * sinLatitude));
+}
+
 Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward) {
   const Vec3& m = scene.moon[static_cast<std::size_t>(k)];
-  const Vec3& p = scene.pole;
   // The outline's axes across the line of sight: toward the projected pole,
-  // and across it; the outline's half-axes from the pole's tilt.
-  const double sinLat = Dot(p, toward);
-  const double cosLat = std::sqrt(std::max(0.0, 1 - sinLat * sinLat));
-  const Vec3 up = {(p[0] - sinLat * toward[0]) / cosLat, (p[1] - sinLat * toward[1]) / cosLat,
-                   (p[2] - sinLat * toward[2]) / cosLat};
-  const Vec3 across = {up[1] * toward[2] - up[2] * toward[1], up[2] * toward[0] - up[0] * toward[2],
-                       up[0] * toward[1] - up[1] * toward[0]};
-  const double a = kEquatorialRadiusKm;
-  const double b =
-      std::sqrt(a * a * sinLat * sinLat + kPolarRadiusKm * kPolarRadiusKm * cosLat * cosLat);
-  const double x = Dot(m, across) / a, y = Dot(m, up) / b;
+  // and across it.
+  const Vec3 up = Across(scene.pole, toward);
+  const Vec3 across = Cross(up, toward);
+  const double x = Dot(m, across) / kEquatorialRadiusKm;
+  const double y = Dot(m, up) / OutlinePolarHalfAxisKm(Dot(scene.pole, toward));
   if (x * x + y * y > 1) return Side::kClear;
   return Dot(m, toward) > 0 ? Side::kInFront : Side::kBehind;
 }
@@ -58,7 +55,7 @@ Scene SceneMaker::At(double jdUt, bool withMoons) {
 
   if (state_.moonModel == MoonModel::kPrecise) {
     scene.pole = InFrame(p, p.pole, 1);
-    scene.polePositionAngle = std::atan2(Dot(p.pole, p.east), Dot(p.pole, p.north));
+    scene.polePositionAngle = PolePositionAngle(p);
     if (!withMoons) return scene;
     const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
     for (std::size_t k = 1; k <= 8; ++k) {

@@ -27,11 +27,19 @@ struct Scene {
   double polePositionAngle = 0;    // rad, east of north (0 in the classic model)
 };
 
+// The direction toward the Earth in the frame.
+inline constexpr Vec3 kTowardEarth = {0, 0, 1};
+
+// The globe's outline is an ellipse with the equatorial radius across the
+// pole's direction; its half-axis toward the projected pole, km, for a viewer
+// at the given sine of latitude above the ring plane.
+double OutlinePolarHalfAxisKm(double sinLatitude);
+
 // Which of a globe's sides a moon stands on as seen from one direction.
 enum class Side { kClear, kInFront, kBehind };
 
 // Where moon k stands against the globe's flattened outline seen from the
-// unit direction toward (the Earth: {0, 0, 1}; the Sun: scene.sun): clear of
+// unit direction toward (the Earth: kTowardEarth; the Sun: scene.sun): clear of
 // the outline, or with its centre inside it, nearer the viewer or beyond.
 Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward);
 

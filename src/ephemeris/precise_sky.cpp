@@ -5,21 +5,11 @@
 
 #include "ephemeris/delta_t.h"
 #include "ephemeris/planets.h"
+#include "ephemeris/vectors.h"
 
 namespace ringeye {
 
 namespace {
-
-double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec3 Scaled(const Vec3& a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
-Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-Vec3 Unit(const Vec3& a) { return Scaled(a, 1 / std::sqrt(Dot(a, a))); }
-
-// The component of v across the unit vector axis, made a unit vector.
-Vec3 Across(const Vec3& v, const Vec3& axis) { return Unit(Minus(v, Scaled(axis, Dot(v, axis)))); }
 
 // An angle brought into [0, 2pi) and stored as a single; one that rounds up
 // to a whole turn is stored as 0.
@@ -98,6 +88,10 @@ PrecisePlanets PrecisePlanetsAt(double jdUt, PlanetNodes& earthNodes, PlanetNode
   return p;
 }
 
+double PolePositionAngle(const PrecisePlanets& p) {
+  return std::atan2(Dot(p.pole, p.east), Dot(p.pole, p.north));
+}
+
 std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p) {
   // TASS at the light time of Saturn's centre, each moon moved back along its
   // path for its own extra distance.
@@ -119,7 +113,7 @@ void ComputePreciseSky(ObservationState& s) {
   const Vec3 &earth = p.earth, &saturn = p.saturn, &u = p.lineOfSight, &pole = p.pole;
   const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
   const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
-  s.saturnPolePositionAngle = std::atan2(Dot(pole, p.east), Dot(pole, p.north));
+  s.saturnPolePositionAngle = PolePositionAngle(p);
 
   const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
   for (int k = 1; k <= 8; ++k) {

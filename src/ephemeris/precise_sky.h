@@ -28,6 +28,10 @@ struct PrecisePlanets {
 // The planets at jdUt (Julian date, UT) through the node caches.
 PrecisePlanets PrecisePlanetsAt(double jdUt, PlanetNodes& earthNodes, PlanetNodes& saturnNodes);
 
+// The position angle of Saturn's projected north pole, rad, east of north
+// (-pi..pi).
+double PolePositionAngle(const PrecisePlanets& p);
+
 // The eight moons as the light that reaches the Earth left them: AU from
 // Saturn's centre, J2000 equator, [1..8] by Ringeye's moon number.
 std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p);

@@ -5,9 +5,9 @@
 
 #include <array>
 
-namespace ringeye {
+#include "ephemeris/vectors.h"
 
-using Vec3 = std::array<double, 3>;
+namespace ringeye {
 
 // The six elements of one moon after the series are summed.
 struct TassElements {

@@ -9,8 +9,11 @@
 
 namespace ringeye {
 
-// 16 rows of 8 pixels, the leftmost pixel in the high bit.
-using Glyph = std::array<std::uint8_t, 16>;
+// A character's cell, pixels.
+inline constexpr int kGlyphWidth = 8, kGlyphHeight = 16;
+
+// kGlyphHeight rows of kGlyphWidth pixels, the leftmost pixel in the high bit.
+using Glyph = std::array<std::uint8_t, kGlyphHeight>;
 
 extern const std::array<Glyph, 256> kFont;
 

@@ -35,8 +35,8 @@ class Screen {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 480;
   static constexpr int kColumns = 80;
-  static constexpr int kCellWidth = 8;
-  static constexpr int kCellHeight = 16;
+  static constexpr int kCellWidth = kGlyphWidth;
+  static constexpr int kCellHeight = kGlyphHeight;
 
   enum class Mode { kText, kGraphics };
 

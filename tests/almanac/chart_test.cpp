@@ -74,17 +74,26 @@ RgbImage AsRgb(const IndexedImage& image) {
   return out;
 }
 
-// The SVG drawn into pixels by rsvg-convert.
-RgbImage Rendered(const std::string& svg, const std::string& name) {
+// The SVG drawn by rsvg-convert into a PNG file at out.
+void Render(const std::string& svg, const std::string& out) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("ringeye-chart-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string in = (dir / (name + ".svg")).string(), out = (dir / (name + ".png")).string();
+  const std::string in = (dir / "chart.svg").string();
   std::ofstream(in) << svg;
   const auto r = testing::RunCommand("rsvg-convert -b black -o '" + out + "' '" + in + "'");
   EXPECT_EQ(r.status, 0) << r.out;
-  RgbImage image = ReadRgb(out);
   std::filesystem::remove_all(dir);
+}
+
+// The SVG drawn into pixels.
+RgbImage Rendered(const std::string& svg) {
+  const std::string out = (std::filesystem::temp_directory_path() /
+                           ("ringeye-chart-" + std::to_string(::getpid()) + ".png"))
+                              .string();
+  Render(svg, out);
+  RgbImage image = ReadRgb(out);
+  std::filesystem::remove(out);
   return image;
 }
 
@@ -98,18 +107,13 @@ ChartOptions September2025() {
 TEST(Chart, PngAndSvgMatchTheirGoldens) {
   const Chart chart = MakeChart(September2025());
   const IndexedImage pixels = ChartPixels(chart);
-  const RgbImage drawn = Rendered(ChartSvg(chart), "september");
+  const std::string svg = ChartSvg(chart);
   if (Updating()) {
     WritePng(pixels, Golden("chart-2025-09.png"));
-    const std::string svg = ChartSvg(chart);
-    std::ofstream(Golden("chart-2025-09.svg")) << svg;
-    const auto r =
-        testing::RunCommand("rsvg-convert -b black -o '" + Golden("chart-2025-09-svg.png") + "' '" +
-                            Golden("chart-2025-09.svg") + "'");
-    ASSERT_EQ(r.status, 0) << r.out;
-    std::filesystem::remove(Golden("chart-2025-09.svg"));
+    Render(svg, Golden("chart-2025-09-svg.png"));
     return;
   }
+  const RgbImage drawn = Rendered(svg);
   // The PNG index for index.
   const IndexedImage golden = ReadPng(Golden("chart-2025-09.png"));
   ASSERT_EQ(golden.width, pixels.width);

@@ -168,7 +168,7 @@ TEST(Events, AgreeWithALookEveryFewSeconds) {
     const Scene s = maker.At(t);
     std::vector<Side> v;
     for (int k = 1; k <= 8; ++k) {
-      v.push_back(SideOfGlobe(s, k, {0, 0, 1}));
+      v.push_back(SideOfGlobe(s, k, kTowardEarth));
       v.push_back(SideOfGlobe(s, k, s.sun));
     }
     return v;

@@ -21,6 +21,23 @@ std::size_t Lines(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// A bad command line and what the complaint must say.
+struct BadArguments {
+  const char* args;
+  const char* says;
+};
+
+// Exit status 2 and one line naming the program and the problem, with a
+// second pointing to --help for an unknown option.
+void ExpectRefused(const std::string& program, const std::string& command, const BadArguments& c) {
+  SCOPED_TRACE(c.args);
+  const Result r = RunCommand(command + " " + c.args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out.rfind(program + ": ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  EXPECT_EQ(Lines(r.out), std::string(c.says).rfind("unknown", 0) == 0 ? 2u : 1u) << r.out;
+}
+
 TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
   Result r = RunCommand(kEvents + " --from '2025-09-12 00:00' --to '2025-09-12 12:00'");
   ASSERT_EQ(r.status, 0) << r.out;
@@ -45,10 +62,7 @@ TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
 }
 
 TEST(Events, BadArgumentsAreRefusedClearly) {
-  struct Case {
-    const char* args;
-    const char* says;
-  } cases[] = {
+  const BadArguments cases[] = {
       {"", "--from DATE is needed"},
       {"--from 2025-01-01", "--to DATE is needed"},
       {"--from 2025-01-01 --to", "--to needs a value"},
@@ -62,15 +76,7 @@ TEST(Events, BadArgumentsAreRefusedClearly) {
       {"--from 2025-01-01 --to 2025-01-02 tomorrow", "unexpected argument tomorrow"},
       {"--from 2025-01-01 --to 2025-01-02 --jsn", "unknown option --jsn"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    const Result r = RunCommand(kEvents + " " + c.args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out.rfind("ringeye-events: ", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
-    // One line, and a second pointing to --help for an unknown option.
-    EXPECT_EQ(Lines(r.out), std::string(c.says).rfind("unknown", 0) == 0 ? 2u : 1u) << r.out;
-  }
+  for (const BadArguments& c : cases) ExpectRefused("ringeye-events", kEvents, c);
 }
 
 class ChartTool : public ::testing::Test {
@@ -102,10 +108,7 @@ TEST_F(ChartTool, WritesPngAndSvg) {
 }
 
 TEST_F(ChartTool, BadArgumentsAreRefusedClearly) {
-  struct Case {
-    const char* args;
-    const char* says;
-  } cases[] = {
+  const BadArguments cases[] = {
       {"out.png", "--month YYYY-MM is needed"},
       {"--month 2027-3 out.png", "--month: not a month YYYY-MM from 1600 to 2500: 2027-3"},
       {"--month 2027-13 out.png", "--month: not a month"},
@@ -122,13 +125,8 @@ TEST_F(ChartTool, BadArgumentsAreRefusedClearly) {
       {"--month 2027-03 --mirror --mirror out.png", "--mirror is given twice"},
       {"--month 2027-03 --colour out.png", "unknown option --colour"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    const Result r = RunCommand("cd " + dir_.string() + " && " + kChart + " " + c.args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out.rfind("ringeye-chart: ", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
-    EXPECT_EQ(Lines(r.out), std::string(c.says).rfind("unknown", 0) == 0 ? 2u : 1u) << r.out;
+  for (const BadArguments& c : cases) {
+    ExpectRefused("ringeye-chart", "cd " + dir_.string() + " && " + kChart, c);
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir_));  // nothing written
 }
