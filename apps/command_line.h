@@ -1,48 +1,73 @@
-// What every program does with a bad command line: one line on standard
-// error naming the program and the problem (an unknown option adds where to
-// find the usage), and exit status 2.
+// The command line, read the same way by every program: each program lists
+// its own options, and the reader answers the shared ones (--help, --version,
+// --moons, --config-dir) alike everywhere.
+//
+//   - an option given twice, an unknown option or an option without its value
+//     is one line on standard error naming the program, and exit status 2;
+//   - --help anywhere on a line that is otherwise well formed prints the
+//     program's help (exit 0); --version prints "PROGRAM VERSION";
+//   - a word the program names as a verb takes the next argument literally,
+//     whatever its first character ("keys --help" types --help).
 #pragma once
 
-#include <iostream>
-#include <string>
-
-inline int CommandLineProblem(const char* program, const std::string& problem) {
-  std::cerr << program << ": " << problem << '\n';
-  if (problem.rfind("unknown option", 0) == 0) {
-    std::cerr << "Try '" << program << " --help' for more information.\n";
-  }
-  return 2;
-}
-
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
-// A command line's options (--name VALUE, or --flag) and the other words.
-struct CommandLine {
-  std::map<std::string, std::string> values;  // --name VALUE
-  std::set<std::string> flags;                // --flag
-  std::vector<std::string> words;             // everything else, in order
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+// One option of a program's table.
+struct OptionSpec {
+  std::string name;         // "--from"
+  bool takesValue = false;  // true: "--from VALUE"; false: a flag
 };
 
-// Sorts args into out; each option at most once. Returns the problem, or ""
-// when there is none.
-inline std::string ReadCommandLine(const std::vector<std::string>& args,
-                                   const std::set<std::string>& withValue,
-                                   const std::set<std::string>& flags, CommandLine& out) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.size() < 3 || a.rfind("--", 0) != 0) {
-      out.words.push_back(a);
-    } else if (withValue.count(a)) {
-      if (i + 1 >= args.size()) return a + " needs a value";
-      if (!out.values.emplace(a, args[i + 1]).second) return a + " is given twice";
-      ++i;
-    } else if (flags.count(a)) {
-      if (!out.flags.insert(a).second) return a + " is given twice";
-    } else {
-      return "unknown option " + a;
-    }
-  }
-  return "";
-}
+// What a program tells the reader about itself.
+struct ProgramSpec {
+  std::string name;                 // "ringeye-ephem", as messages name it
+  std::string help;                 // the whole --help text, usage first
+  std::vector<OptionSpec> options;  // the program's own options
+  std::optional<MoonModel> moons;   // takes --moons, with this default
+  bool configDir = false;           // takes --config-dir DIR
+  std::set<std::string> verbs;      // words that take the next argument literally
+};
+
+// A command line as read.
+struct CommandLine {
+  std::map<std::string, std::string> values;  // --name VALUE, each at most once
+  std::set<std::string> flags;                // --flag, each at most once
+  std::vector<std::string> words;             // the other arguments, in order (a verb and
+                                              // its argument are two words)
+  MoonModel model = MoonModel::kClassic;      // --moons, or the program's default
+  std::string configDir;                      // --config-dir, "" when not given
+
+  bool Has(const std::string& option) const { return values.count(option) || flags.count(option); }
+  const std::string& Value(const std::string& option) const { return values.at(option); }
+};
+
+// The outcome of reading: go on with the line, or end with this exit status
+// (help or version printed, or the problem reported).
+struct ReadOutcome {
+  bool proceed = true;
+  int status = 0;
+};
+
+// Reads args (without the program's own name) against the program's table.
+// Answers --help and --version, checks --moons, and enters --config-dir.
+ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::string>& args,
+                            CommandLine& out);
+
+// One line on standard error naming the program and the problem (an unknown
+// option adds where to find the usage); returns exit status 2.
+int CommandLineProblem(const std::string& program, const std::string& problem);
+
+// A whole number in [low, high], written as plain digits with an optional
+// leading minus sign and nothing else; false otherwise (out is unchanged).
+bool WholeNumber(const std::string& text, long long low, long long high, long long& out);
+bool WholeNumber(const std::string& text, int low, int high, int& out);
+
+}  // namespace ringeye

@@ -16,44 +16,31 @@
 
 namespace {
 
-constexpr const char* kProgram = "ringeye-chart";
-
-constexpr const char* kUsage =
+const ringeye::ProgramSpec kProgram{
+    "ringeye-chart",
     "usage: ringeye-chart --month YYYY-MM [--tz HOURS] [--size WxH] [--mirror]\n"
-    "                     [--moons precise|classic] OUTPUT.png|OUTPUT.svg\n";
+    "                     [--moons precise|classic] OUTPUT.png|OUTPUT.svg\n"
+    "A month's chart of Saturn's moons: time runs down the page, a row a day;\n"
+    "the globe and the rings are the band in the middle, to scale; each moon's\n"
+    "east-west offset is a curve in its colour, dashed while the globe hides it.\n"
+    "\n"
+    "  --month YYYY-MM          the month, years 1600 to 2500\n"
+    "  --tz HOURS               the days' zone, whole hours from UT, -12 to 14\n"
+    "                           (default 0)\n"
+    "  --size WxH               pixels, each 480 to 4000 (default 960x1200)\n"
+    "  --mirror                 east on the right, as a mirror-reversing telescope\n"
+    "                           shows it (default: east on the left, inverted view)\n"
+    "  --moons precise|classic  the model of the moons (default precise)\n"
+    "  OUTPUT                   a .png picture or an .svg drawing\n"
+    "  --help, --version\n"
+    "\n"
+    "Example: ringeye-chart --month 2027-03 --tz 1 march.png\n",
+    {{"--month", true}, {"--tz", true}, {"--size", true}, {"--mirror", false}},
+    ringeye::MoonModel::kPrecise,
+    false,
+    {}};
 
-int Help() {
-  std::cout << kUsage
-            << "A month's chart of Saturn's moons: time runs down the page, a row a day;\n"
-               "the globe and the rings are the band in the middle, to scale; each moon's\n"
-               "east-west offset is a curve in its colour, dashed while the globe hides it.\n"
-               "\n"
-               "  --month YYYY-MM          the month, years 1600 to 2500\n"
-               "  --tz HOURS               the days' zone, whole hours from UT, -12 to 14\n"
-               "                           (default 0)\n"
-               "  --size WxH               pixels, each 480 to 4000 (default 960x1200)\n"
-               "  --mirror                 east on the right, as a mirror-reversing telescope\n"
-               "                           shows it (default: east on the left, inverted view)\n"
-               "  --moons precise|classic  the model of the moons (default precise)\n"
-               "  OUTPUT                   a .png picture or an .svg drawing\n"
-               "  --help, --version\n"
-               "\n"
-               "Example: ringeye-chart --month 2027-03 --tz 1 march.png\n";
-  return 0;
-}
-
-int Fail(const std::string& problem) { return CommandLineProblem(kProgram, problem); }
-
-// A whole number with nothing after it, within [low, high].
-bool WholeNumber(const std::string& text, int low, int high, int& out) {
-  int value = 0, used = 0;
-  if (text.empty() || text[0] == ' ' || std::sscanf(text.c_str(), "%d%n", &value, &used) != 1 ||
-      static_cast<std::size_t>(used) != text.size() || value < low || value > high) {
-    return false;
-  }
-  out = value;
-  return true;
-}
+int Fail(const std::string& problem) { return ringeye::CommandLineProblem(kProgram.name, problem); }
 
 // True when the name ends in the extension (".png"), in either case.
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -68,40 +55,33 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  CommandLine line;
-  const std::string problem = ReadCommandLine(args, {"--month", "--tz", "--size", "--moons"},
-                                              {"--mirror", "--help", "--version"}, line);
-  if (!problem.empty()) return Fail(problem);
-  if (line.flags.count("--help")) return Help();
-  if (line.flags.count("--version")) {
-    std::cout << kProgram << " " << RINGEYE_VERSION << '\n';
-    return 0;
-  }
+  ringeye::CommandLine line;
+  const ringeye::ReadOutcome read =
+      ringeye::ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
+  if (!read.proceed) return read.status;
 
   ringeye::ChartOptions options;
   if (!line.values.count("--month")) return Fail("--month YYYY-MM is needed");
   const std::string& month = line.values["--month"];
   if (month.size() != 7 || month[4] != '-' ||
-      !WholeNumber(month.substr(0, 4), 1600, 2500, options.year) ||
-      !WholeNumber(month.substr(5), 1, 12, options.month) || month[5] == '+' || month[0] == '+') {
+      !ringeye::WholeNumber(month.substr(0, 4), 1600, 2500, options.year) ||
+      !ringeye::WholeNumber(month.substr(5), 1, 12, options.month)) {
     return Fail("--month: not a month YYYY-MM from 1600 to 2500: " + month);
   }
-  if (line.values.count("--tz") && !WholeNumber(line.values["--tz"], -12, 14, options.zoneHours)) {
+  if (line.values.count("--tz") &&
+      !ringeye::WholeNumber(line.values["--tz"], -12, 14, options.zoneHours)) {
     return Fail("--tz: not whole hours from -12 to 14: " + line.values["--tz"]);
   }
   if (line.values.count("--size")) {
     const std::string& size = line.values["--size"];
     const auto x = size.find('x');
-    if (x == std::string::npos || !WholeNumber(size.substr(0, x), 480, 4000, options.width) ||
-        !WholeNumber(size.substr(x + 1), 480, 4000, options.height)) {
+    if (x == std::string::npos ||
+        !ringeye::WholeNumber(size.substr(0, x), 480, 4000, options.width) ||
+        !ringeye::WholeNumber(size.substr(x + 1), 480, 4000, options.height)) {
       return Fail("--size: not WxH with each from 480 to 4000: " + size);
     }
   }
-  if (line.values.count("--moons") &&
-      !ringeye::ParseMoonModel(line.values["--moons"], options.model)) {
-    return Fail("--moons: not precise or classic: " + line.values["--moons"]);
-  }
+  options.model = line.model;
   options.mirror = line.flags.count("--mirror") > 0;
   if (line.words.empty()) return Fail("no OUTPUT.png or OUTPUT.svg given");
   if (line.words.size() > 1) return Fail("one OUTPUT only: " + line.words[1]);
@@ -119,7 +99,7 @@ int main(int argc, char** argv) {
       ringeye::WritePng(ringeye::ChartPixels(chart), output);
     }
   } catch (const std::exception& e) {
-    std::cerr << kProgram << ": " << e.what() << '\n';
+    std::cerr << kProgram.name << ": " << e.what() << '\n';
     return 1;
   }
   return 0;

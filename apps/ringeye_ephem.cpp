@@ -1,5 +1,5 @@
 // The sky geometry as JSON lines, for scripting and checking:
-//   ringeye-ephem [--moons classic|precise] "YYYY-MM-DD HH:MM" ...   (Universal Time)
+//   ringeye-ephem [--moons classic|precise] "YYYY-MM-DD HH:MM[:SS]" ...   (Universal Time)
 //   ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES
 #include <cmath>
 #include <cstdio>
@@ -12,30 +12,27 @@
 #include "ephemeris/sky_geometry.h"
 #include "shell/observation_state.h"
 #include "time/calendar.h"
+#include "time/civil_time.h"
 
 namespace {
 
 using ringeye::ObservationState;
 
 struct Instant {
-  float year, month, day, hour, minute;
+  float year, month, day, hour, minute;  // the minute carries the seconds as a fraction
 };
 
+// An instant in Universal Time, "YYYY-MM-DD HH:MM[:SS]", in the classic
+// model's calendar (the one NormaliseCalendar carries the fields in).
 bool ParseInstant(const std::string& text, Instant& out) {
-  int y, mo, d, h, mi, sec = 0, used = 0;
-  const char* c = text.c_str();
-  const bool withSeconds =
-      std::sscanf(c, "%d-%d-%d %d:%d:%d%n", &y, &mo, &d, &h, &mi, &sec, &used) == 6;
-  if (!withSeconds && std::sscanf(c, "%d-%d-%d %d:%d%n", &y, &mo, &d, &h, &mi, &used) != 5)
-    return false;
-  if (static_cast<std::size_t>(used) != text.size()) return false;
-  if (y < -9999 || y > 99999 || mo < 1 || mo > 12 || d < 1 ||
-      static_cast<float>(d) > ringeye::MonthLength(static_cast<float>(mo), static_cast<float>(y)) ||
-      h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59) {
-    return false;
-  }
-  out = {static_cast<float>(y), static_cast<float>(mo), static_cast<float>(d),
-         static_cast<float>(h), static_cast<float>(mi)};
+  constexpr ringeye::DateRules kRules{-9999, 99999, false, ringeye::Calendar::kClassic};
+  ringeye::CivilTime t;
+  ringeye::DateForm form;
+  if (!ringeye::ReadCivilTime(text, kRules, t, form)) return false;
+  const float minute =
+      t.second == 0 ? static_cast<float>(t.minute) : ringeye::Single(t.minute + t.second / 60.0);
+  out = {static_cast<float>(t.year), static_cast<float>(t.month), static_cast<float>(t.day),
+         static_cast<float>(t.hour), minute};
   return true;
 }
 
@@ -141,70 +138,56 @@ void PrintLine(const ObservationState& s) {
   std::cout << out << '\n';
 }
 
-constexpr const char* kUsage =
-    "usage: ringeye-ephem [--moons classic|precise] \"YYYY-MM-DD HH:MM\"...\n"
-    "       ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES\n";
+const ringeye::ProgramSpec kProgram{
+    "ringeye-ephem",
+    "usage: ringeye-ephem [--moons classic|precise] \"YYYY-MM-DD HH:MM[:SS]\"...\n"
+    "       ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES\n"
+    "Saturn's geometry and its moons' places as JSON lines, one object an instant,\n"
+    "for instants in Universal Time.\n"
+    "\n"
+    "  --moons classic|precise  the model of the moons (default classic)\n"
+    "  --from A --to B          every instant from A to B...\n"
+    "  --step MINUTES           ...this many minutes apart (more than 0)\n"
+    "  --help, --version\n"
+    "Dates are in the classic model's calendar, every fourth year a leap year.\n"
+    "\n"
+    "Example: ringeye-ephem --moons precise \"2027-03-01 21:00\"\n",
+    {{"--from", true}, {"--to", true}, {"--step", true}},
+    ringeye::MoonModel::kClassic,
+    false,
+    {}};
 
-int Fail(const std::string& message) { return CommandLineProblem("ringeye-ephem", message); }
+int Fail(const std::string& message) { return ringeye::CommandLineProblem(kProgram.name, message); }
 
-int Help() {
-  std::cout << kUsage
-            << "Saturn's geometry and its moons' places as JSON lines, one object an instant,\n"
-               "for instants in Universal Time.\n"
-               "\n"
-               "  --moons classic|precise  the model of the moons (default classic)\n"
-               "  --from A --to B          every instant from A to B...\n"
-               "  --step MINUTES           ...this many minutes apart (more than 0)\n"
-               "  --help, --version\n"
-               "\n"
-               "Example: ringeye-ephem --moons precise \"2027-03-01 21:00\"\n";
-  return 0;
-}
+constexpr const char* kNotAnInstant = "not an instant \"YYYY-MM-DD HH:MM[:SS]\": ";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (const auto& arg : args) {
-    if (arg == "--help") return Help();
-    if (arg == "--version") {
-      std::cout << "ringeye-ephem " << RINGEYE_VERSION << '\n';
-      return 0;
-    }
-  }
-  ringeye::MoonModel model = ringeye::MoonModel::kClassic;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--moons") continue;
-    if (i + 1 >= args.size()) return Fail("--moons needs a value");
-    if (!ringeye::ParseMoonModel(args[i + 1], model)) {
-      return Fail("--moons: not classic or precise: " + args[i + 1]);
-    }
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-    --i;
-  }
-  if (args.empty()) return Fail("no instant given");
-  for (const auto& arg : args) {
-    if (arg.rfind("--", 0) == 0 && arg != "--from" && arg != "--to" && arg != "--step") {
-      return Fail("unknown option " + arg);
-    }
-  }
+  ringeye::CommandLine line;
+  const ringeye::ReadOutcome read =
+      ringeye::ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
+  if (!read.proceed) return read.status;
+  const bool range = line.Has("--from") || line.Has("--to") || line.Has("--step");
+  if (!range && line.words.empty()) return Fail("no instant given");
   ObservationState s;
   ringeye::InitialiseState(s);
-  s.moonModel = model;
+  s.moonModel = line.model;
 
-  if (args[0] == "--from") {
-    if (args.size() != 6 || args[2] != "--to" || args[4] != "--step") {
+  if (range) {
+    if (!line.Has("--from") || !line.Has("--to") || !line.Has("--step") || !line.words.empty()) {
       return Fail("--from needs A --to B --step MINUTES and nothing else");
     }
     Instant from{}, to{};
-    if (!ParseInstant(args[1], from))
-      return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + args[1]);
-    if (!ParseInstant(args[3], to)) return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + args[3]);
+    const std::string& fromText = line.Value("--from");
+    const std::string& toText = line.Value("--to");
+    const std::string& stepText = line.Value("--step");
+    if (!ParseInstant(fromText, from)) return Fail(kNotAnInstant + fromText);
+    if (!ParseInstant(toText, to)) return Fail(kNotAnInstant + toText);
     char* end = nullptr;
-    const double step = std::strtod(args[5].c_str(), &end);
-    if (end == args[5].c_str() || *end != '\0' || !(step > 0) || !std::isfinite(step)) {
-      return Fail("--step: not a positive number of minutes: " + args[5]);
+    const double step = std::strtod(stepText.c_str(), &end);
+    if (end == stepText.c_str() || *end != '\0' || !(step > 0) || !std::isfinite(step)) {
+      return Fail("--step: not a positive number of minutes: " + stepText);
     }
     ObservationState last = s;
     SetUniversalTime(last, to);
@@ -227,11 +210,11 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  for (const auto& arg : args) {
+  for (const auto& arg : line.words) {
     Instant t{};
-    if (!ParseInstant(arg, t)) return Fail("not an instant \"YYYY-MM-DD HH:MM\": " + arg);
+    if (!ParseInstant(arg, t)) return Fail(kNotAnInstant + arg);
   }
-  for (const auto& arg : args) {
+  for (const auto& arg : line.words) {
     Instant t{};
     ParseInstant(arg, t);
     SetUniversalTime(s, t);

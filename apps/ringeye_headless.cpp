@@ -16,44 +16,41 @@
 #include "platform/headless_host.h"
 #include "platform/png_file.h"
 #include "shell/main_loop.h"
+#include "time/civil_time.h"
 #include "views/saturn_icon.h"
 
 namespace {
 
-constexpr const char* kUsage =
+const ringeye::ProgramSpec kProgram{
+    "ringeye-headless",
     "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
     "classic|precise]\n"
     "                        [keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n"
-    "       ringeye-headless --icon SIZE FILE.png\n";
+    "       ringeye-headless --icon SIZE FILE.png\n"
+    "Runs Ringeye without a display: the same program, keys from a script, a\n"
+    "virtual clock that stands still unless a wait moves it, pictures and texts\n"
+    "of the screen on request.\n"
+    "\n"
+    "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local clock at start (default: now)\n"
+    "  --dir DIR                     run in DIR, where RINGEYE.CFG is kept\n"
+    "  --moons classic|precise       the model of the moons (default classic)\n"
+    "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
+    "  --help, --version\n"
+    "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
+    "{Left} {Right}), wait SECONDS, polls N, png FILE, text FILE.\n"
+    "\n"
+    "Example: ringeye-headless --clock \"2000-01-01 00:00:00\" keys '\\r' png main.png\n",
+    {{"--clock", true}, {"--dir", true}, {"--icon", true}},
+    ringeye::MoonModel::kClassic,
+    false,
+    {"keys", "wait", "polls", "png", "text"}};
 
-int Usage(const std::string& problem) { return CommandLineProblem("ringeye-headless", problem); }
-
-int Help() {
-  std::cout
-      << kUsage
-      << "Runs Ringeye without a display: the same program, keys from a script, a\n"
-         "virtual clock that stands still unless a wait moves it, pictures and texts\n"
-         "of the screen on request.\n"
-         "\n"
-         "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local clock at start (default: now)\n"
-         "  --dir DIR                     run in DIR, where RINGEYE.CFG is kept\n"
-         "  --moons classic|precise       the model of the moons (default classic)\n"
-         "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
-         "  --help, --version\n"
-         "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
-         "{Left} {Right}), wait SECONDS, polls N, png FILE, text FILE.\n"
-         "\n"
-         "Example: ringeye-headless --clock \"2000-01-01 00:00:00\" keys '\\r' png main.png\n";
-  return 0;
+int Usage(const std::string& problem) {
+  return ringeye::CommandLineProblem(kProgram.name, problem);
 }
 
-bool WholeNumber(const std::string& text) {
-  if (text.empty() || text.size() > 9) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
+// The longest wait or run of polls an action takes.
+constexpr int kLongestCount = 999999999;
 
 // What the command line asks for.
 struct Request {
@@ -64,36 +61,25 @@ struct Request {
 };
 
 // Reads the options and the actions; an error message, or "" when all is well.
-std::string ParseArguments(const std::vector<std::string>& args, Request& request) {
+std::string ParseArguments(const ringeye::CommandLine& line, Request& request) {
   using ringeye::ScriptAction;
-  std::size_t i = 0;
-  while (i < args.size() && args[i].rfind("--", 0) == 0) {
-    if (args[i] != "--clock" && args[i] != "--dir" && args[i] != "--moons") {
-      return "unknown option " + args[i];
-    }
-    if (i + 1 >= args.size()) return args[i] + " needs a value";
-    if (args[i] == "--clock") {
-      if (!ringeye::ParseClock(args[i + 1], request.clock))
-        return "--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + args[i + 1];
-    } else if (args[i] == "--dir") {
-      request.dir = args[i + 1];
-    } else if (args[i] == "--moons") {
-      if (!ringeye::ParseMoonModel(args[i + 1], request.model))
-        return "--moons: not classic or precise: " + args[i + 1];
-    } else {
-      return "unknown option " + args[i];
-    }
-    i += 2;
+  if (line.Has("--clock") && !ringeye::ParseClock(line.Value("--clock"), request.clock)) {
+    return "--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + line.Value("--clock");
   }
-  for (; i < args.size(); i += 2) {
-    const std::string& verb = args[i];
-    if (i + 1 >= args.size()) return verb + " needs an argument";
-    const std::string& arg = args[i + 1];
+  if (line.Has("--dir")) request.dir = line.Value("--dir");
+  request.model = line.model;
+  for (std::size_t i = 0; i < line.words.size(); i += 2) {
+    const std::string& verb = line.words[i];
+    if (i + 1 >= line.words.size()) return "unknown action " + verb;
+    const std::string& arg = line.words[i + 1];
     using Kind = ScriptAction::Kind;
+    int count = 0;
     if (verb == "keys") {
       request.script.push_back({Kind::kKeys, arg});
     } else if (verb == "wait" || verb == "polls") {
-      if (!WholeNumber(arg)) return verb + ": not a whole number: " + arg;
+      if (!ringeye::WholeNumber(arg, 0, kLongestCount, count) || arg[0] == '-') {
+        return verb + ": not a whole number: " + arg;
+      }
       request.script.push_back({verb == "wait" ? Kind::kWait : Kind::kPolls, arg});
     } else if (verb == "png") {
       request.script.push_back({Kind::kPng, arg});
@@ -126,11 +112,15 @@ std::string EnterDirectory(Request& request) {
 
 // ringeye-headless --icon SIZE FILE: Saturn as the program's icon, a PNG
 // SIZE pixels square with a transparent background.
-int WriteIcon(const std::vector<std::string>& args) {
-  if (args.size() != 3 || !WholeNumber(args[1])) return Usage("usage: --icon SIZE FILE.png");
-  const int size = std::atoi(args[1].c_str());
+int WriteIcon(const ringeye::CommandLine& line) {
+  int size = 0;
+  if (line.words.size() != 1 || line.Has("--clock") || line.Has("--dir") || line.Has("--moons") ||
+      !ringeye::WholeNumber(line.Value("--icon"), 0, kLongestCount, size) ||
+      line.Value("--icon")[0] == '-') {
+    return Usage("usage: --icon SIZE FILE.png");
+  }
   if (size < ringeye::kSmallestIcon || size > ringeye::kLargestIcon) {
-    return Usage("--icon: the size must be from 16 to 256 pixels: " + args[1]);
+    return Usage("--icon: the size must be from 16 to 256 pixels: " + line.Value("--icon"));
   }
   ringeye::Screen screen;
   ringeye::HeadlessHost host(screen, ringeye::ClockReading{}, {});
@@ -138,7 +128,7 @@ int WriteIcon(const std::vector<std::string>& args) {
   ringeye::ObservationState state;
   ringeye::DrawSaturnIcon(state, io, size);
   try {
-    ringeye::WritePngSquare(screen, size, args[2]);
+    ringeye::WritePngSquare(screen, size, line.words.front());
   } catch (const std::exception& e) {
     std::cerr << "ringeye-headless: " << e.what() << '\n';
     return 1;
@@ -150,14 +140,12 @@ int WriteIcon(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   using namespace ringeye;
-  if (argc > 1 && std::string(argv[1]) == "--icon") return WriteIcon({argv + 1, argv + argc});
-  if (argc > 1 && std::string(argv[1]) == "--help") return Help();
-  if (argc > 1 && std::string(argv[1]) == "--version") {
-    std::cout << "ringeye-headless " << RINGEYE_VERSION << '\n';
-    return 0;
-  }
+  CommandLine line;
+  const ReadOutcome read = ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
+  if (!read.proceed) return read.status;
+  if (line.Has("--icon")) return WriteIcon(line);
   Request request;
-  std::string problem = ParseArguments({argv + 1, argv + argc}, request);
+  std::string problem = ParseArguments(line, request);
   if (problem.empty()) problem = EnterDirectory(request);
   if (!problem.empty()) return Usage(problem);
 

@@ -4,8 +4,8 @@
 
 #include "almanac/chart.h"
 #include "almanac/chart_picture.h"
-#include "almanac/civil_time.h"
 #include "almanac/events.h"
+#include "time/civil_time.h"
 
 namespace ringeye {
 namespace {

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
-#include "almanac/civil_time.h"
 #include "almanac/scene.h"
 #include "platform/font.h"
 #include "platform/palette.h"
-#include "views/toggles.h"
+#include "shell/moon_table.h"
+#include "time/civil_time.h"
 
 namespace ringeye {
 
@@ -133,12 +134,10 @@ Chart MakeChart(const ChartOptions& o) {
       sample.behind[j] = SideOfGlobe(s, k, kTowardEarth) == Side::kBehind;
     }
   }
-  ObservationState table;
-  InitialiseState(table);
   for (int k = 1; k <= 8; ++k) {
     const auto j = static_cast<std::size_t>(k);
     const auto keepEvery = std::max<long long>(
-        1, static_cast<long long>(table.periodDays[j] / kPointsPerOrbit / kChartStepDays));
+        1, static_cast<long long>(MoonOf(k).periodDays / kPointsPerOrbit / kChartStepDays));
     Polyline run{{}, PaintedMoonColour(k), samples[0].behind[j]};
     for (long long i = 0; i <= steps; ++i) {
       const Sample& sample = samples[static_cast<std::size_t>(i)];
@@ -164,8 +163,7 @@ Chart MakeChart(const ChartOptions& o) {
   std::vector<double> width, left;  // by place in order, pixels
   double total = 0;
   for (int k : order) {
-    width.push_back(static_cast<double>(table.satelliteName[static_cast<std::size_t>(k)].size()) *
-                    kGlyphWidth);
+    width.push_back(static_cast<double>(std::strlen(MoonOf(k).name)) * kGlyphWidth);
     total += width.back();
   }
   const double gap = total + 7 * 6.0 <= o.width - 8.0 ? 6.0 : 1.0;
@@ -182,7 +180,7 @@ Chart MakeChart(const ChartOptions& o) {
     const int k = order[i];
     const auto j = static_cast<std::size_t>(k);
     const double x = samples[0].x[j], centreOfName = left[i] + width[i] / 2;
-    c.labels.push_back({centreOfName, nameTop, table.satelliteName[j], PaintedMoonColour(k), true});
+    c.labels.push_back({centreOfName, nameTop, MoonOf(k).name, PaintedMoonColour(k), true});
     c.lines.push_back(
         {{{centreOfName, nameTop + kGlyphHeight + 2}, {x, at.plotTop - 10}, {x, at.plotTop}},
          PaintedMoonColour(k)});

@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <optional>
+#include <map>
+#include <utility>
 
 #include "almanac/scene.h"
+#include "shell/moon_table.h"
 
 namespace ringeye {
 
@@ -18,8 +20,8 @@ constexpr double kSecond = 1.0 / 86400;  // days
 // Days looked at beyond each end of the span, so that an event in progress at
 // either end is seen whole (none lasts half a day).
 constexpr double kMarginDays = 1;
-// The moons whose greatest elongations are listed: Titan and Iapetus.
-constexpr std::array<int, 2> kElongating = {6, 8};
+// The moons whose greatest elongations are listed.
+constexpr std::array<int, 2> kElongating = {kTitan, kIapetus};
 
 // The instant, to within half a second, in (a, b] where same(t) stops being
 // true; same(a) is true and same(b) false.
@@ -62,11 +64,7 @@ double ApparentDistance(const Scene& s, int k) {
 
 class Finder {
  public:
-  Finder(MoonModel model, EventSearch search) : maker_(model), search_(search) {
-    ObservationState table;
-    InitialiseState(table);
-    periodDays_ = table.periodDays;
-  }
+  Finder(MoonModel model, EventSearch search) : maker_(model), search_(search) {}
 
   std::vector<Event> Run(double fromJd, double toJd) {
     const double a = fromJd - kMarginDays, b = toJd + kMarginDays;
@@ -109,23 +107,19 @@ class Finder {
     if (b != Side::kClear) Open(k, b == Side::kInFront ? front : behind, t);
   }
 
-  void Open(int k, EventKind kind, double t) { open_[Slot(k, kind)] = t; }
+  void Open(int k, EventKind kind, double t) { open_[{k, kind}] = t; }
 
   void Close(int k, EventKind kind, double t) {
-    std::optional<double>& start = open_[Slot(k, kind)];
-    if (!start) return;  // begun before the search: not seen whole
+    const auto start = open_.find({k, kind});
+    if (start == open_.end()) return;  // begun before the search: not seen whole
     Event e;
     e.kind = kind;
     e.moon = k;
-    e.start = *start;
+    e.start = start->second;
     e.end = t;
     e.time = (e.start + e.end) / 2;
     found_.push_back(e);
-    start.reset();
-  }
-
-  static std::size_t Slot(int k, EventKind kind) {
-    return static_cast<std::size_t>(k) * 4 + static_cast<std::size_t>(kind);
+    open_.erase(start);
   }
 
   // A greatest elongation lies between the look before the middle one and
@@ -148,20 +142,20 @@ class Finder {
   }
 
   void Crossings(const Scene& s0, const Scene& s1) {
-    struct Side {
+    struct Crossing {
       EventKind kind;
-      std::function<double(const Scene&)> value;
+      std::function<double(const Scene&)> latitude;  // of the Earth or the Sun over the rings
     };
-    const Side sides[] = {{EventKind::kEarthCrossesRings, EarthRingLatitude},
-                          {EventKind::kSunCrossesRings, SunRingLatitude}};
-    for (const auto& side : sides) {
-      const double v0 = side.value(s0), v1 = side.value(s1);
+    const Crossing crossings[] = {{EventKind::kEarthCrossesRings, EarthRingLatitude},
+                                  {EventKind::kSunCrossesRings, SunRingLatitude}};
+    for (const auto& crossing : crossings) {
+      const double v0 = crossing.latitude(s0), v1 = crossing.latitude(s1);
       if ((v0 < 0) == (v1 < 0)) continue;
       Event e;
-      e.kind = side.kind;
+      e.kind = crossing.kind;
       e.northward = v1 >= 0;
       e.time = Bisect(s0.jdUt, s1.jdUt, [&](double when) {
-        return (side.value(maker_.At(when, false)) < 0) == (v0 < 0);
+        return (crossing.latitude(maker_.At(when, false)) < 0) == (v0 < 0);
       });
       found_.push_back(e);
     }
@@ -175,7 +169,7 @@ class Finder {
       for (std::size_t j = 0; j < elongations_.size(); ++j) {
         const auto &a = elongations_[i], &b = elongations_[j];
         if (i == j || a.event.moon != b.event.moon) continue;
-        const double quarterOrbit = periodDays_[static_cast<std::size_t>(a.event.moon)] / 4;
+        const double quarterOrbit = MoonOf(a.event.moon).periodDays / 4;
         if (std::fabs(a.event.time - b.event.time) < quarterOrbit &&
             (b.distance > a.distance || (b.distance == a.distance && j < i))) {
           greatest = false;
@@ -201,48 +195,46 @@ class Finder {
 
   SceneMaker maker_;
   EventSearch search_;
-  MoonColumn<double> periodDays_{};                  // each moon's orbit, days
-  std::array<std::optional<double>, 9 * 4> open_{};  // start of each open event, by Slot
+  std::map<std::pair<int, EventKind>, double> open_;  // start of each open event, by moon
+                                                      // and kind
   std::vector<Event> found_;
   std::vector<Elongation> elongations_;
 };
 
 }  // namespace
 
-bool Lasts(EventKind kind) {
-  return kind == EventKind::kTransit || kind == EventKind::kOccultation ||
-         kind == EventKind::kShadowTransit || kind == EventKind::kEclipse;
-}
-
 namespace {
 
-struct KindNames {
+// Every kind with its properties.
+struct KindFacts {
   EventKind kind;
   const char* text;  // for people
   const char* code;  // for JSON
+  bool lasts;        // has a start and an end
 };
-constexpr KindNames kKindNames[] = {
-    {EventKind::kTransit, "transit", "transit"},
-    {EventKind::kOccultation, "occultation", "occultation"},
-    {EventKind::kShadowTransit, "shadow transit", "shadow-transit"},
-    {EventKind::kEclipse, "eclipse", "eclipse"},
-    {EventKind::kEastElongation, "greatest eastern elongation", "east-elongation"},
-    {EventKind::kWestElongation, "greatest western elongation", "west-elongation"},
-    {EventKind::kEarthCrossesRings, "Earth crosses the ring plane", "earth-crosses-rings"},
-    {EventKind::kSunCrossesRings, "Sun crosses the ring plane", "sun-crosses-rings"},
+constexpr KindFacts kKinds[] = {
+    {EventKind::kTransit, "transit", "transit", true},
+    {EventKind::kOccultation, "occultation", "occultation", true},
+    {EventKind::kShadowTransit, "shadow transit", "shadow-transit", true},
+    {EventKind::kEclipse, "eclipse", "eclipse", true},
+    {EventKind::kEastElongation, "greatest eastern elongation", "east-elongation", false},
+    {EventKind::kWestElongation, "greatest western elongation", "west-elongation", false},
+    {EventKind::kEarthCrossesRings, "Earth crosses the ring plane", "earth-crosses-rings", false},
+    {EventKind::kSunCrossesRings, "Sun crosses the ring plane", "sun-crosses-rings", false},
 };
 
-const KindNames& NamesOf(EventKind kind) {
-  for (const KindNames& n : kKindNames) {
-    if (n.kind == kind) return n;
+const KindFacts& FactsOf(EventKind kind) {
+  for (const KindFacts& k : kKinds) {
+    if (k.kind == kind) return k;
   }
-  return kKindNames[0];
+  return kKinds[0];
 }
 
 }  // namespace
 
-std::string KindText(EventKind kind) { return NamesOf(kind).text; }
-std::string KindCode(EventKind kind) { return NamesOf(kind).code; }
+bool Lasts(EventKind kind) { return FactsOf(kind).lasts; }
+std::string KindText(EventKind kind) { return FactsOf(kind).text; }
+std::string KindCode(EventKind kind) { return FactsOf(kind).code; }
 
 std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search) {
   return Finder(model, search).Run(fromJd, toJd);

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "almanac/civil_time.h"
 #include "ephemeris/constants.h"
 #include "ephemeris/precise_sky.h"
 #include "ephemeris/sky_geometry.h"
 #include "ephemeris/vectors.h"
+#include "time/civil_time.h"
 
 namespace ringeye {
 

@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-#ifndef RINGEYE_NO_PLANET_THEORY
-#include "ephemeris/precise_sky.h"
-#endif
+#include "ephemeris/precise_hook.h"
 
 namespace ringeye {
 
@@ -184,12 +182,9 @@ void ComputeSkyGeometry(ObservationState& s) {
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
                                D(s.saturnCoDeclination), D(s.saturnRightAscension))));
   IapetusOrbit(s);
-#ifndef RINGEYE_NO_PLANET_THEORY
-  if (s.moonModel == MoonModel::kPrecise) {
-    ComputePreciseSky(s);
+  if (s.moonModel == MoonModel::kPrecise && ComputePreciseSkyIfCarried(s)) {
     IapetusOrbit(s);  // the apparent orbit drawn for key o, turned as Saturn now stands
   }
-#endif
 }
 
 bool MoonInFront(const ObservationState& s, int k) {

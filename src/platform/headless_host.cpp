@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/civil_calendar.h"
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/png_file.h"
@@ -13,16 +14,6 @@
 #include "platform/screen.h"
 
 namespace ringeye {
-
-namespace {
-
-int DaysIn(int month, int year) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
-}
-
-}  // namespace
 
 std::vector<std::string> ParseKeyScript(const std::string& text) {
   static const std::pair<const char*, std::string> kNamed[] = {
@@ -75,27 +66,6 @@ std::vector<std::string> ParseKeyScript(const std::string& text) {
   return keys;
 }
 
-bool ParseClock(const std::string& text, ClockReading& c) {
-  ClockReading r;
-  int used = 0;
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%n", &r.year, &r.month, &r.day, &r.hour,
-                  &r.minute, &r.second, &used) != 6) {
-    r.second = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%n", &r.year, &r.month, &r.day, &r.hour, &r.minute,
-                    &used) != 5) {
-      return false;
-    }
-  }
-  if (static_cast<std::size_t>(used) != text.size()) return false;
-  if (r.year < 1 || r.year > 9999 || r.month < 1 || r.month > 12 || r.day < 1 ||
-      r.day > DaysIn(r.month, r.year) || r.hour < 0 || r.hour > 23 || r.minute < 0 ||
-      r.minute > 59 || r.second < 0 || r.second > 59) {
-    return false;
-  }
-  c = r;
-  return true;
-}
-
 void AdvanceOneSecond(ClockReading& c) {
   if (++c.second < 60) return;
   c.second = 0;
@@ -103,7 +73,11 @@ void AdvanceOneSecond(ClockReading& c) {
   c.minute = 0;
   if (++c.hour < 24) return;
   c.hour = 0;
-  if (++c.day <= DaysIn(c.month, c.year)) return;
+  ++c.day;
+  if (!CivilDayExists(c.year, c.month, c.day) && c.day <= DaysInMonth(c.year, c.month)) {
+    c.day = 15;  // the Gregorian calendar begins: 1582-10-04 is followed by 10-15
+  }
+  if (c.day <= DaysInMonth(c.year, c.month)) return;
   c.day = 1;
   if (++c.month <= 12) return;
   c.month = 1;

@@ -30,10 +30,8 @@ struct ScriptFinished {};
 // {Down}, {Left}, {Right}, {Home}, {End}, {PgUp}, {PgDn}, {Ins}, {Del}.
 std::vector<std::string> ParseKeyScript(const std::string& text);
 
-// Parses "YYYY-MM-DD HH:MM:SS" (seconds optional); false when malformed.
-bool ParseClock(const std::string& text, ClockReading& clock);
-
-// Moves a clock reading one second on, carrying into the date.
+// Moves a clock reading one second on, carrying into the date (of the civil
+// calendar).
 void AdvanceOneSecond(ClockReading& clock);
 
 class HeadlessHost : public Host {

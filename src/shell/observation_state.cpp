@@ -2,6 +2,7 @@
 #include "shell/observation_state.h"
 
 #include "platform/palette.h"
+#include "shell/moon_table.h"
 
 namespace ringeye {
 
@@ -19,28 +20,15 @@ void InitialiseState(ObservationState& s) {
   s.saturnSemiMajorAxis = 9.5547466f;
   s.obliquity = Single(23.4392795 * double(s.degToRad));
 
-  struct Row {
-    const char* name;
-    float radius, magnitude, dot, colour;
-    double period;
-    float epochDegrees;
-  };
-  static const Row kMoons[8] = {
-      {"Mimas", 185600, 13.0f, 0, colour::kWhite, 0.9425049, 18.2919f},
-      {"Enceladus", 238100, 11.8f, 0, colour::kWhite, 1.3703731, 174.2135f},
-      {"Tethys", 294700, 10.3f, 0, colour::kWhite, 1.8880926, 172.8546f},
-      {"Dione", 377500, 10.2f, 0, colour::kWhite, 2.7375218, 76.8438f},
-      {"Rhea", 527200, 9.8f, 1, colour::kWhite, 4.5191631, 37.2555f},
-      {"Titan", 1221600, 8.4f, 1, colour::kWhite, 15.9669028, 57.7005f},
-      {"Hyperion", 1483000, 14.3f, 0, colour::kWhite, 21.3174647, 266.6977f},
-      {"Iapetus", 3560100, 11.2f, 0, colour::kWhite, 79.9208313, 197.7663f},
-  };
-  for (std::size_t k = 1; k <= 8; ++k) s.satelliteName[k] = kMoons[k - 1].name;
-  for (std::size_t k = 1; k <= 8; ++k) s.orbitRadiusKm[k] = kMoons[k - 1].radius;
-  for (std::size_t k = 1; k <= 8; ++k) s.magnitude[k] = kMoons[k - 1].magnitude;
-  for (std::size_t k = 1; k <= 8; ++k) s.moonDotRadius[k] = kMoons[k - 1].dot;
-  for (std::size_t k = 1; k <= 8; ++k) s.moonColour[k] = kMoons[k - 1].colour;
-  for (std::size_t k = 1; k <= 8; ++k) s.periodDays[k] = kMoons[k - 1].period;
+  for (std::size_t k = 1; k <= kMoonCount; ++k) {
+    const MoonFacts& moon = kMoonTable[k];
+    s.satelliteName[k] = moon.name;
+    s.orbitRadiusKm[k] = moon.orbitRadiusKm;
+    s.magnitude[k] = moon.magnitude;
+    s.moonDotRadius[k] = moon.plainDotRadius;
+    s.moonColour[k] = colour::kWhite;
+    s.periodDays[k] = moon.periodDays;
+  }
 
   s.saturnRadiusKm = 60330;
   s.ringRadiusKm[1] = 92000;
@@ -58,8 +46,8 @@ void InitialiseState(ObservationState& s) {
   for (std::size_t i = 1; i <= 6; ++i) {
     s.orbitElement[i] = Single(kElementDegrees[i - 1] * double(s.degToRad));
   }
-  for (std::size_t k = 1; k <= 8; ++k) {
-    s.epochLongitude[k] = Single(double(kMoons[k - 1].epochDegrees) * double(s.degToRad));
+  for (std::size_t k = 1; k <= kMoonCount; ++k) {
+    s.epochLongitude[k] = Single(double(kMoonTable[k].epochLongitudeDeg) * double(s.degToRad));
   }
 
   s.zoomLevel = 5;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/palette.h"
+#include "shell/moon_table.h"
 #include "views/whole_screen.h"
 
 namespace ringeye {
@@ -13,27 +14,16 @@ void ToggleOrbits(ObservationState& s, Facility& io) {
   DrawWholeScreen(s, io);
 }
 
-int PaintedMoonColour(int k) {
-  using namespace colour;
-  static const int kPainted[9] = {kBlack,     kRed,     kBrown,        kYellow, kGreen,
-                                  kLightBlue, kMagenta, kLightMagenta, kWhite};
-  return k >= 1 && k <= 8 ? kPainted[k] : kWhite;
-}
-
 void TogglePaint(ObservationState& s) {
   std::swap(s.plainMoons, s.plainMoonsPartner);
-  for (std::size_t k = 1; k <= 8; ++k) {
+  for (std::size_t k = 1; k <= kMoonCount; ++k) {
     if (s.plainMoons == 0) {
-      s.moonColour[k] = static_cast<float>(PaintedMoonColour(static_cast<int>(k)));
+      s.moonColour[k] = static_cast<float>(kMoonTable[k].paintedColour);
       s.moonDotRadius[k] = 1;
     } else {
       s.moonColour[k] = colour::kWhite;
-      s.moonDotRadius[k] = 0;
+      s.moonDotRadius[k] = kMoonTable[k].plainDotRadius;
     }
-  }
-  if (s.plainMoons == 1) {
-    s.moonDotRadius[5] = 1;
-    s.moonDotRadius[6] = 1;
   }
 }
 

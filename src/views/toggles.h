@@ -10,9 +10,7 @@ namespace ringeye {
 
 void ToggleOrbits(ObservationState& s, Facility& io);  // swaps the pair, then redraws
 void TogglePaint(ObservationState& s);                 // the caller redraws
-// The palette colour (0..15) of moon k (1..8) when the marks are painted.
-int PaintedMoonColour(int k);
-void CycleInvert(ObservationState& s, Facility& io);  // next orientation, then redraws
+void CycleInvert(ObservationState& s, Facility& io);   // next orientation, then redraws
 // Z zooms in, z zooms out; clamps to 1..satelliteCount; redraws only when the
 // level changed.
 void ChangeZoom(ObservationState& s, Facility& io, std::string_view key);

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "almanac/chart_picture.h"
-#include "almanac/civil_time.h"
 #include "almanac/events.h"
 #include "platform/palette.h"
+#include "shell/moon_table.h"
 #include "support/run_command.h"
-#include "views/toggles.h"
+#include "time/civil_time.h"
 
 namespace ringeye {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/civil_time.h"
 #include "almanac/scene.h"
+#include "time/civil_time.h"
 
 namespace ringeye {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "time/civil_time.h"
 
 namespace ringeye {
 namespace {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "shell/main_loop.h"
+#include "time/civil_time.h"
 
 namespace ringeye::testing {
 

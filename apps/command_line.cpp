@@ -1,0 +1,125 @@
+// The shared command-line reader.
+#include "command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <iostream>
+
+namespace ringeye {
+
+namespace {
+
+const OptionSpec* Find(const std::vector<OptionSpec>& table, const std::string& name) {
+  for (const OptionSpec& o : table) {
+    if (o.name == name) return &o;
+  }
+  return nullptr;
+}
+
+// The program's options with the shared ones it takes.
+std::vector<OptionSpec> WholeTable(const ProgramSpec& program) {
+  std::vector<OptionSpec> table = program.options;
+  table.push_back({"--help", false});
+  table.push_back({"--version", false});
+  if (program.moons) table.push_back({"--moons", true});
+  if (program.configDir) table.push_back({"--config-dir", true});
+  return table;
+}
+
+// Sorts the arguments; the problem, or "" when the line is well formed.
+std::string Sort(const ProgramSpec& program, const std::vector<std::string>& args,
+                 CommandLine& out) {
+  const std::vector<OptionSpec> table = WholeTable(program);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (program.verbs.count(a)) {
+      if (i + 1 >= args.size()) return a + " needs an argument";
+      out.words.push_back(a);
+      out.words.push_back(args[++i]);
+      continue;
+    }
+    if (a.size() < 3 || a.rfind("--", 0) != 0) {
+      out.words.push_back(a);
+      continue;
+    }
+    const OptionSpec* option = Find(table, a);
+    if (!option) return "unknown option " + a;
+    if (option->takesValue) {
+      if (i + 1 >= args.size()) return a + " needs a value";
+      if (!out.values.emplace(a, args[i + 1]).second) return a + " is given twice";
+      ++i;
+    } else if (!out.flags.insert(a).second) {
+      return a + " is given twice";
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+int CommandLineProblem(const std::string& program, const std::string& problem) {
+  std::cerr << program << ": " << problem << '\n';
+  if (problem.rfind("unknown option", 0) == 0) {
+    std::cerr << "Try '" << program << " --help' for more information.\n";
+  }
+  return 2;
+}
+
+ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::string>& args,
+                            CommandLine& out) {
+  const std::string problem = Sort(program, args, out);
+  if (!problem.empty()) return {false, CommandLineProblem(program.name, problem)};
+  if (out.flags.count("--help")) {
+    std::cout << program.help;
+    return {false, 0};
+  }
+  if (out.flags.count("--version")) {
+    std::cout << program.name << ' ' << RINGEYE_VERSION << '\n';
+    return {false, 0};
+  }
+  if (program.moons) {
+    out.model = *program.moons;
+    if (out.values.count("--moons") && !ParseMoonModel(out.values["--moons"], out.model)) {
+      const MoonModel first = *program.moons;
+      const MoonModel second =
+          first == MoonModel::kClassic ? MoonModel::kPrecise : MoonModel::kClassic;
+      return {false,
+              CommandLineProblem(program.name, std::string("--moons: not ") + MoonModelName(first) +
+                                                   " or " + MoonModelName(second) + ": " +
+                                                   out.values["--moons"])};
+    }
+  }
+  if (out.values.count("--config-dir")) {
+    out.configDir = out.values["--config-dir"];
+    if (!out.configDir.empty() && chdir(out.configDir.c_str()) != 0) {
+      return {false, CommandLineProblem(program.name, "--config-dir " + out.configDir + ": " +
+                                                          std::strerror(errno))};
+    }
+  }
+  return {};
+}
+
+bool WholeNumber(const std::string& text, long long low, long long high, long long& out) {
+  long long value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (text.empty() || text[0] == '+') return false;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || value < low || value > high) return false;
+  out = value;
+  return true;
+}
+
+bool WholeNumber(const std::string& text, int low, int high, int& out) {
+  long long value = 0;
+  if (!WholeNumber(text, static_cast<long long>(low), static_cast<long long>(high), value)) {
+    return false;
+  }
+  out = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace ringeye

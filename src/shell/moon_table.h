@@ -1,0 +1,50 @@
+// The eight classical moons: names, orbits, brightness and their marks, in
+// one table. InitialiseState copies it into the shared record; the almanac
+// reads it directly. Indexed 1..8 in order of orbital radius; row 0 is spare.
+#pragma once
+
+#include <array>
+
+#include "platform/palette.h"
+
+namespace ringeye {
+
+struct MoonFacts {
+  const char* name = "";        // the moon's name as printed
+  float orbitRadiusKm = 0;      // radius of the classic circular orbit, km
+  float magnitude = 0;          // visual magnitude
+  float plainDotRadius = 0;     // radius of the plain white mark, pixels, 0 or 1
+  int paintedColour = 0;        // palette colour of the painted mark, 0..15
+  double periodDays = 0;        // orbital period, days
+  float epochLongitudeDeg = 0;  // orbital longitude at the classic epoch, degrees
+};
+
+inline constexpr int kMoonCount = 8;
+
+// Moons named where the program treats them apart.
+inline constexpr int kRhea = 5;
+inline constexpr int kTitan = 6;
+inline constexpr int kIapetus = 8;
+
+inline constexpr std::array<MoonFacts, kMoonCount + 1> kMoonTable = {{
+    {},
+    {"Mimas", 185600, 13.0f, 0, colour::kRed, 0.9425049, 18.2919f},
+    {"Enceladus", 238100, 11.8f, 0, colour::kBrown, 1.3703731, 174.2135f},
+    {"Tethys", 294700, 10.3f, 0, colour::kYellow, 1.8880926, 172.8546f},
+    {"Dione", 377500, 10.2f, 0, colour::kGreen, 2.7375218, 76.8438f},
+    {"Rhea", 527200, 9.8f, 1, colour::kLightBlue, 4.5191631, 37.2555f},
+    {"Titan", 1221600, 8.4f, 1, colour::kMagenta, 15.9669028, 57.7005f},
+    {"Hyperion", 1483000, 14.3f, 0, colour::kLightMagenta, 21.3174647, 266.6977f},
+    {"Iapetus", 3560100, 11.2f, 0, colour::kWhite, 79.9208313, 197.7663f},
+}};
+
+// The facts of moon k, 1..8.
+inline const MoonFacts& MoonOf(int k) { return kMoonTable[static_cast<std::size_t>(k)]; }
+
+// The palette colour (0..15) of moon k (1..8) when the marks are painted;
+// white for any other number.
+inline int PaintedMoonColour(int k) {
+  return k >= 1 && k <= kMoonCount ? MoonOf(k).paintedColour : colour::kWhite;
+}
+
+}  // namespace ringeye
