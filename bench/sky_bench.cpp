@@ -2,20 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "ephemeris/sky_geometry.h"
+#include "support/record_at.h"
 #include "time/calendar.h"
 
 namespace ringeye {
 namespace {
 
-ObservationState Start() {
-  ObservationState s;
-  InitialiseState(s);
-  s.localYear = 2000;
-  s.localMonth = 1;
-  s.localDay = 1;
-  NormaliseCalendar(s);
-  return s;
-}
+ObservationState Start() { return testing::RecordAt({2000, 1, 1}); }
 
 void BM_ComputeSkyGeometry(benchmark::State& state) {
   ObservationState s = Start();

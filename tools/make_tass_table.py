@@ -46,10 +46,10 @@ def main():
         out.append(f"    {{\"{name}\", {', '.join(v)}}},")
     out.append("};")
     for key, name in (("ROT_ECL", "kToEcliptic"), ("ROT_EQU", "kToEquator")):
-        out.append(f"const double {name}[3][3] = {{")
+        out.append(f"const Rotation {name} = {{{{")
         for r in rot[key]:
             out.append(f"    {{{', '.join(r)}}},")
-        out.append("};")
+        out.append("}};")
     out.append(f"const int kTermCount = {len(rows)};")
     out.append("const Term kTerms[] = {")
     for moon, elem, ks, a, phi, nu in rows:

@@ -114,13 +114,17 @@
       if (timeoutMs >= 0) timer = setTimeout(done, timeoutMs);
       document.body.dataset.waiting = wakeOnKey ? "key" : "pause";
     }),
-    ringeyeCursor: (visible, row, column) => {
+    // The bar in the program's pixels, its blink and colour, as the program
+    // gives them.
+    ringeyeCursor: (visible, bar) => {
       cursor.style.display = visible ? "block" : "none";
       const box = canvas.getBoundingClientRect();
-      cursor.style.left = box.left + (column - 1) * 8 * scale + "px";
-      cursor.style.top = box.top + (row * 16 - 3) * scale + "px";
-      cursor.style.width = 8 * scale + "px";
-      cursor.style.height = 2 * scale + "px";
+      cursor.style.left = box.left + bar.x * scale + "px";
+      cursor.style.top = box.top + bar.y * scale + "px";
+      cursor.style.width = bar.width * scale + "px";
+      cursor.style.height = bar.height * scale + "px";
+      cursor.style.background = bar.colour;
+      cursor.style.animationDuration = 2 * bar.blinkMs + "ms";
     },
     ringeyeNotice: (text) => { document.getElementById("notice").textContent = text; },
     ringeyeFinished: (status) => {

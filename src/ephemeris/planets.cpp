@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ephemeris/constants.h"
+#include "ephemeris/tass17.h"
 
 namespace ringeye {
 
@@ -40,12 +41,7 @@ Vec3 HeliocentricPositionDirect(Planet planet, double jdTt) {
   const double L = p.L * kRadPerDeg, B = p.B * kRadPerDeg;
   const Vec3 ecliptic = {p.R * std::cos(B) * std::cos(L), p.R * std::cos(B) * std::sin(L),
                          p.R * std::sin(B)};
-  const auto& m = EclipticToEquator();
-  Vec3 out{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    out[i] = m[i][0] * ecliptic[0] + m[i][1] * ecliptic[1] + m[i][2] * ecliptic[2];
-  }
-  return out;
+  return Turn(EclipticToEquator(), ecliptic);
 }
 
 Vec3 HeliocentricPosition(Planet planet, double jdTt, PlanetNodes& nodes) {

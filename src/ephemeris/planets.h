@@ -3,7 +3,7 @@
 // called once a node and the positions between nodes are interpolated.
 #pragma once
 
-#include "ephemeris/tass17.h"
+#include "ephemeris/vectors.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {

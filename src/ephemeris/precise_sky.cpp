@@ -35,10 +35,7 @@ struct Spherical {
   double longitude, latitude, radius;
 };
 Spherical EclipticOf(const Vec3& equatorial) {
-  const auto& m = EclipticToEquator();  // its transpose turns back
-  const Vec3 e = {m[0][0] * equatorial[0] + m[1][0] * equatorial[1] + m[2][0] * equatorial[2],
-                  m[0][1] * equatorial[0] + m[1][1] * equatorial[1] + m[2][1] * equatorial[2],
-                  m[0][2] * equatorial[0] + m[1][2] * equatorial[1] + m[2][2] * equatorial[2]};
+  const Vec3 e = TurnBack(EclipticToEquator(), equatorial);
   double longitude = std::atan2(e[1], e[0]);
   if (longitude < 0) longitude += kTwoPi;
   const double r = std::sqrt(Dot(e, e));
@@ -55,7 +52,8 @@ Vec3 SaturnPole(double jdTt) {
 
 SkyOffset ProjectOnSky(const Vec3& toSaturn, const Vec3& m, double radiusKm) {
   const Vec3 u = Unit(toSaturn);  // from the Earth toward Saturn
-  const SkyAxes axes = AxesAt(std::atan2(u[1], u[0]), std::asin(u[2]));
+  const RaDec at = RaDecOf(u);
+  const SkyAxes axes = AxesAt(at.ra, at.dec);
   const double scale = kAuKm / radiusKm;  // radii per AU
   return {Dot(m, axes.east) * scale, Dot(m, axes.north) * scale, Dot(m, u) * scale};
 }
@@ -78,7 +76,8 @@ PrecisePlanets PrecisePlanetsAt(double jdUt, PlanetNodes& earthNodes, PlanetNode
   // The sky's axes and the rings' (east at the pole's position angle 0), and
   // the direction of the Earth in Saturn's equatorial plane.
   const Vec3& u = p.lineOfSight;
-  const SkyAxes axes = AxesAt(std::atan2(u[1], u[0]), std::asin(u[2]));
+  const RaDec at = RaDecOf(u);
+  const SkyAxes axes = AxesAt(at.ra, at.dec);
   p.east = axes.east;
   p.north = axes.north;
   p.pole = SaturnPole(p.jdTt - tau);
@@ -112,7 +111,7 @@ void ComputePreciseSky(ObservationState& s) {
   const double tau = p.lightTimeDays;
   const Vec3 &earth = p.earth, &saturn = p.saturn, &u = p.lineOfSight, &pole = p.pole;
   const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
-  const double ra = std::atan2(u[1], u[0]), dec = std::asin(u[2]);
+  const auto [ra, dec] = RaDecOf(u);
   s.saturnPolePositionAngle = PolePositionAngle(p);
 
   const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
@@ -144,9 +143,9 @@ void ComputePreciseSky(ObservationState& s) {
   s.saturnRightAscension = StoredTurn(ra);
   s.saturnDeclination = Single(dec);
   s.saturnCoDeclination = Single(kTwoPi / 4 - dec);
-  const double poleDec = std::asin(pole[2]);
-  double poleRa = std::atan2(pole[1], pole[0]);
-  if (poleRa < 0) poleRa += kTwoPi;
+  const RaDec poleAt = RaDecOf(pole);
+  const double poleDec = poleAt.dec;
+  const double poleRa = poleAt.ra < 0 ? poleAt.ra + kTwoPi : poleAt.ra;
   s.ringPoleCoDeclination = Single(kTwoPi / 4 - poleDec);
   s.ringPoleRightAscension = Single(poleRa);
   s.ringTiltFromEarth = Single(std::asin(Dot(pole, u)));

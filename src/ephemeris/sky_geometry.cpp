@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ephemeris/precise_hook.h"
+#include "ephemeris/vectors.h"
 
 namespace ringeye {
 
@@ -28,11 +29,7 @@ double PoleDot(double poleCoDec, double poleRa, double coDec, double ra) {
          std::cos(poleCoDec) * std::cos(coDec);
 }
 
-struct Unit {
-  double x, y, z;
-};
-
-Unit Direction(double coDec, double ra) {
+Vec3 Direction(double coDec, double ra) {
   return {std::sin(coDec) * std::cos(ra), std::sin(coDec) * std::sin(ra), std::cos(coDec)};
 }
 
@@ -92,11 +89,13 @@ void IapetusOrbit(ObservationState& s) {
   const double d = D(s.saturnCoDeclination), ra = D(s.saturnRightAscension);
   s.iapetusOrbitTilt = Single(
       std::asin(PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
-  const Unit S = Direction(d, ra);
-  const Unit P = Direction(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension));
-  const Unit Q = Direction(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension));
-  const double t = S.x * P.y * Q.z - S.x * P.z * Q.y + S.y * P.z * Q.x - S.y * P.x * Q.z +
-                   S.z * P.x * Q.y - S.z * P.y * Q.x;
+  const Vec3 S = Direction(d, ra);  // toward Saturn
+  const Vec3 P = Direction(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension));  // ring pole
+  const Vec3 Q = Direction(D(s.iapetusPoleCoDeclination),
+                           D(s.iapetusPoleRightAscension));  // pole of Iapetus's orbit
+  // The triple product S . (P x Q), term by term in the classic order.
+  const double t = S[0] * P[1] * Q[2] - S[0] * P[2] * Q[1] + S[1] * P[2] * Q[0] -
+                   S[1] * P[0] * Q[2] + S[2] * P[0] * Q[1] - S[2] * P[1] * Q[0];
   s.iapetusOrbitRotation = Single(-std::asin(t));
 }
 

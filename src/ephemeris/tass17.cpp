@@ -105,12 +105,6 @@ MoonVectors FromElements(const TassElements& e, double mu) {
   return {tilt(X, Y), tilt(Xdot, Ydot)};
 }
 
-Vec3 Turn(const double m[3][3], const Vec3& v) {
-  return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
-          m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
-          m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
-}
-
 }  // namespace
 
 std::array<TassElements, 8> TassElementsAt(double jdTdb) {
@@ -129,14 +123,16 @@ std::array<MoonVectors, 8> TassMoonsAt(double jdTdb, TassFrame frame) {
   return out;
 }
 
-const std::array<Vec3, 3>& EclipticToEquator() {
-  static const std::array<Vec3, 3> kMatrix = [] {
-    std::array<Vec3, 3> r{};
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
+const Rotation& EclipticToEquator() {
+  static const Rotation kMatrix = [] {
+    Rotation r{};
+    for (std::size_t i = 0; i < 3; ++i) {
+      for (std::size_t j = 0; j < 3; ++j) {
         double sum = 0;
-        for (int l = 0; l < 3; ++l) sum += tass17::kToEquator[i][l] * tass17::kToEcliptic[j][l];
-        r[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = sum;
+        for (std::size_t l = 0; l < 3; ++l) {
+          sum += tass17::kToEquator[i][l] * tass17::kToEcliptic[j][l];
+        }
+        r[i][j] = sum;
       }
     }
     return r;

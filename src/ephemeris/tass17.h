@@ -35,6 +35,6 @@ inline int TassIndex(int k) { return k == 7 ? 7 : (k == 8 ? 6 : k - 1); }
 
 // The rotation from the J2000 ecliptic to the J2000 equator that the TASS
 // frames imply (kToEquator times the transpose of kToEcliptic).
-const std::array<Vec3, 3>& EclipticToEquator();
+const Rotation& EclipticToEquator();
 
 }  // namespace ringeye

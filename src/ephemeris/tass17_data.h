@@ -3,6 +3,8 @@
 // Units: days, radians, AU; see third_party/tass17/README.md.
 #pragma once
 
+#include "ephemeris/vectors.h"
+
 namespace ringeye::tass17 {
 
 // Constants of one moon's series. TASS numbers the moons 0 Mimas, 1 Enceladus,
@@ -35,8 +37,8 @@ struct Term {
 
 extern const double kEpochJd;  // t = JD(TDB) - kEpochJd, days (1980-01-01 12:00 TDB)
 extern const MoonConstants kMoonConstants[8];
-extern const double kToEcliptic[3][3];  // TASS frame to the J2000 ecliptic (VSOP87 frame)
-extern const double kToEquator[3][3];   // TASS frame to the J2000 equator (FK5)
+extern const Rotation kToEcliptic;  // TASS frame to the J2000 ecliptic (VSOP87 frame)
+extern const Rotation kToEquator;  // TASS frame to the J2000 equator (FK5)
 extern const int kTermCount;
 extern const Term kTerms[];  // grouped by moon, each moon's terms in the data's order
 

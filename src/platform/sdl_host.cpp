@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cursor.h"
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "platform/x11_window.h"
 
 namespace ringeye {
 
@@ -40,6 +40,12 @@ struct SdlHost::Impl {
   bool cursorDrawn = false;  // the cursor's bar is in the surface now
   int cursorRow = 1;
   int cursorColumn = 1;
+  std::optional<X11Window> x11;  // the window on X11, fetched once; nullopt elsewhere
+
+  // True when a window manager runs (elsewhere than X11, it is taken to run).
+  bool WindowManagerRuns() const { return !x11 || X11WindowManagerRuns(*x11); }
+  // True when the window manager holds the window in full screen.
+  bool HeldFullScreen() const { return x11 && X11HeldFullScreen(*x11); }
 };
 
 namespace {
@@ -61,51 +67,6 @@ char CursorKeyCode(SDL_Keycode k) {
   return 0;
 }
 
-// A 32-bit list property of the window's X window (or of its display's root
-// window), of the given type; nullopt where the window is not on X11.
-std::optional<std::vector<unsigned long>> X11Property(SDL_Window* window, bool root,
-                                                      const char* name, Atom type) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  Display* display = info.info.x11.display;
-  std::vector<unsigned long> values;
-  const Atom property = XInternAtom(display, name, True);
-  if (property == None) return values;
-  Atom got = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, root ? DefaultRootWindow(display) : info.info.x11.window,
-                         property, 0, 64, False, type, &got, &format, &count, &after,
-                         &data) == Success &&
-      got == type && format == 32) {
-    const auto* items = reinterpret_cast<const unsigned long*>(data);
-    values.assign(items, items + count);
-  }
-  if (data) XFree(data);
-  return values;
-}
-
-// True when a window manager runs on the window's X display: only then is
-// full screen asked of it (elsewhere than X11, it is taken to run).
-bool WindowManagerRuns(SDL_Window* window) {
-  const auto check = X11Property(window, true, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-  return !check || !check->empty();
-}
-
-// True when the window manager holds the window in full screen, whether or
-// not SDL asked for it (a key of the window manager may have).
-bool HeldFullScreen(SDL_Window* window) {
-  const auto state = X11Property(window, false, "_NET_WM_STATE", XA_ATOM);
-  if (!state) return false;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  SDL_GetWindowWMInfo(window, &info);
-  const Atom full = XInternAtom(info.info.x11.display, "_NET_WM_STATE_FULLSCREEN", True);
-  return full != None && std::find(state->begin(), state->end(), full) != state->end();
-}
-
 int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
@@ -115,8 +76,6 @@ int RefreshRate(SDL_Window* window) {
   return 60;
 }
 
-// Copies the screen's rows [y0, y1) and columns [x0, x1) into the window's
-// surface at the current scale.
 // The palette in the surface's pixel format.
 struct SurfaceColours {
   Uint32 of[16];
@@ -127,6 +86,8 @@ struct SurfaceColours {
   }
 };
 
+// Copies the screen's rows [y0, y1) and columns [x0, x1) into the window's
+// surface at the current scale.
 void CopyRect(SDL_Surface* surface, const SurfaceColours& colours, const Screen& screen, int scale,
               int left, int top, int x0, int x1, int y0, int y1) {
   const auto& pixels = screen.Pixels();
@@ -167,6 +128,11 @@ SdlHost::SdlHost(const std::string& title) : impl_(std::make_unique<Impl>()) {
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        Screen::kWidth * scale, Screen::kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!impl_->window) throw std::runtime_error(Fail("cannot open a window"));
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(impl_->window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    impl_->x11 = X11Window{info.info.x11.display, info.info.x11.window};
+  }
   SDL_SetWindowMinimumSize(impl_->window, Screen::kWidth, Screen::kHeight);
   if (!SDL_GetWindowSurface(impl_->window)) {
     // A video driver without a plain framebuffer (some Wayland setups): let
@@ -247,20 +213,18 @@ void SdlHost::Render() {
     }
   }
   // The line entry's cursor: a bar under the entry point, blinking.
-  const bool cursorOn = m.cursorVisible && (SDL_GetTicks() / 265) % 2 == 0;
-  const SDL_Rect bar{m.left + (m.cursorColumn - 1) * Screen::kCellWidth * m.scale,
-                     m.top + (m.cursorRow * Screen::kCellHeight - 3) * m.scale,
-                     Screen::kCellWidth * m.scale, 2 * m.scale};
+  const bool cursorOn = m.cursorVisible && (SDL_GetTicks() / kCursorBlinkMs) % 2 == 0;
+  const CursorBar at = CursorBarAt(m.cursorRow, m.cursorColumn);
+  const SDL_Rect bar{m.left + at.x * m.scale, m.top + at.y * m.scale, at.width * m.scale,
+                     at.height * m.scale};
   if (cursorOn) {
-    SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 170, 170, 170));
+    SDL_FillRect(surface, &bar, colours.of[kCursorColour]);
     rects.push_back(bar);
     m.cursorDrawn = true;
   } else if (m.cursorDrawn && m.screen) {
-    const int x0 = (m.cursorColumn - 1) * Screen::kCellWidth;
-    const int y0 = m.cursorRow * Screen::kCellHeight - 3;
-    CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, std::max(0, x0),
-             std::min(Screen::kWidth, x0 + Screen::kCellWidth), std::max(0, y0),
-             std::min(Screen::kHeight, y0 + 2));
+    CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, std::max(0, at.x),
+             std::min(Screen::kWidth, at.x + at.width), std::max(0, at.y),
+             std::min(Screen::kHeight, at.y + at.height));
     rects.push_back(bar);
     m.cursorDrawn = false;
   }
@@ -292,11 +256,11 @@ void SdlHost::ToggleFullScreen() {
     SDL_SetWindowPosition(m.window, m.before.x, m.before.y);
   } else if ((SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN) != 0) {
     SDL_SetWindowFullscreen(m.window, 0);
-  } else if (HeldFullScreen(m.window)) {
+  } else if (m.HeldFullScreen()) {
     // Full screen set by the window manager: SDL is told of it, then leaves it.
     SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_SetWindowFullscreen(m.window, 0);
-  } else if (WindowManagerRuns(m.window)) {
+  } else if (m.WindowManagerRuns()) {
     SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     // No window manager to ask: the window itself covers the display.
@@ -324,7 +288,7 @@ void SdlHost::NoteWindowState() {
     SDL_SetWindowSize(impl_->window, std::max(w, Screen::kWidth), std::max(h, Screen::kHeight));
   }
   impl_->fullScreen =
-      impl_->covering || (flags & SDL_WINDOW_FULLSCREEN) != 0 || HeldFullScreen(impl_->window);
+      impl_->covering || (flags & SDL_WINDOW_FULLSCREEN) != 0 || impl_->HeldFullScreen();
   impl_->visible = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
   SDL_ShowCursor(impl_->fullScreen ? SDL_DISABLE : SDL_ENABLE);  // no mouse pointer in full screen
   impl_->wholeNeeded = true;
@@ -400,7 +364,9 @@ std::optional<std::string> SdlHost::PollKey() {
 void SdlHost::WaitEvent(int timeoutMs) {
   if (!keys_.empty() || quit_) return;
   // While a cursor blinks, wake up in time to redraw it.
-  const int blink = impl_->cursorVisible ? 265 - static_cast<int>(SDL_GetTicks() % 265) : -1;
+  const int blink = impl_->cursorVisible
+                        ? kCursorBlinkMs - static_cast<int>(SDL_GetTicks() % kCursorBlinkMs)
+                        : -1;
   const int wait = timeoutMs < 0 ? blink : (blink < 0 ? timeoutMs : std::min(timeoutMs, blink));
   SDL_Event e;
   const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);

@@ -8,7 +8,9 @@
 #include <deque>
 #include <string>
 
+#include "platform/cursor.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 namespace {
@@ -47,8 +49,9 @@ EM_JS(void, ringeye_js_clock, (int* fields), {
                   now.getMinutes(), now.getSeconds(), now.getMilliseconds()];
   for (let i = 0; i < 7; i++) HEAP32[(fields >> 2) + i] = values[i];
 });
-EM_JS(void, ringeye_js_cursor, (int visible, int row, int column), {
-  Module.ringeyeCursor(visible !== 0, row, column);
+EM_JS(void, ringeye_js_cursor, (int visible, int x, int y, int width, int height, int blinkMs,
+                                int r, int g, int b), {
+  Module.ringeyeCursor(visible !== 0, {x, y, width, height, blinkMs, colour: `rgb(${r},${g},${b})`});
 });
 // clang-format on
 
@@ -105,7 +108,10 @@ ClockReading WebHost::LocalClock() {
 }
 
 void WebHost::ShowCursor(bool visible, int row, int column) {
-  ringeye_js_cursor(visible ? 1 : 0, row, column);
+  const CursorBar bar = CursorBarAt(row, column);
+  const Rgb c = kPalette[kCursorColour];
+  ringeye_js_cursor(visible ? 1 : 0, bar.x, bar.y, bar.width, bar.height, kCursorBlinkMs, c.r, c.g,
+                    c.b);
 }
 
 bool WebHost::QuitRequested() { return gQuit; }

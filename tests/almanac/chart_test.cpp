@@ -20,18 +20,16 @@
 #include "almanac/events.h"
 #include "platform/palette.h"
 #include "shell/moon_table.h"
+#include "support/goldens.h"
 #include "support/run_command.h"
+#include "support/temp_folder.h"
 #include "time/civil_time.h"
 
 namespace ringeye {
 namespace {
 
-bool Updating() {
-  const char* update = std::getenv("UPDATE_GOLDENS");
-  return update && std::string(update) == "1";
-}
-
-std::string Golden(const std::string& name) { return std::string(RINGEYE_GOLDENS) + "/" + name; }
+using testing::GoldenPath;
+using testing::UpdatingGoldens;
 
 // A PNG of any kind as 8-bit RGB.
 struct RgbImage {
@@ -76,25 +74,19 @@ RgbImage AsRgb(const IndexedImage& image) {
 
 // The SVG drawn by rsvg-convert into a PNG file at out.
 void Render(const std::string& svg, const std::string& out) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("ringeye-chart-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string in = (dir / "chart.svg").string();
-  std::ofstream(in) << svg;
+  const testing::TempFolder folder("chart");
+  folder.Write("chart.svg", svg);
+  const std::string in = folder.Path("chart.svg").string();
   const auto r = testing::RunCommand("rsvg-convert -b black -o '" + out + "' '" + in + "'");
   EXPECT_EQ(r.status, 0) << r.out;
-  std::filesystem::remove_all(dir);
 }
 
 // The SVG drawn into pixels.
 RgbImage Rendered(const std::string& svg) {
-  const std::string out = (std::filesystem::temp_directory_path() /
-                           ("ringeye-chart-" + std::to_string(::getpid()) + ".png"))
-                              .string();
+  const testing::TempFolder folder("chart-picture");
+  const std::string out = folder.Path("chart.png").string();
   Render(svg, out);
-  RgbImage image = ReadRgb(out);
-  std::filesystem::remove(out);
-  return image;
+  return ReadRgb(out);
 }
 
 ChartOptions September2025() {
@@ -108,19 +100,19 @@ TEST(Chart, PngAndSvgMatchTheirGoldens) {
   const Chart chart = MakeChart(September2025());
   const IndexedImage pixels = ChartPixels(chart);
   const std::string svg = ChartSvg(chart);
-  if (Updating()) {
-    WritePng(pixels, Golden("chart-2025-09.png"));
-    Render(svg, Golden("chart-2025-09-svg.png"));
+  if (UpdatingGoldens()) {
+    WritePng(pixels, GoldenPath("chart-2025-09.png"));
+    Render(svg, GoldenPath("chart-2025-09-svg.png"));
     return;
   }
   const RgbImage drawn = Rendered(svg);
   // The PNG index for index.
-  const IndexedImage golden = ReadPng(Golden("chart-2025-09.png"));
+  const IndexedImage golden = ReadPng(GoldenPath("chart-2025-09.png"));
   ASSERT_EQ(golden.width, pixels.width);
   ASSERT_EQ(golden.height, pixels.height);
   EXPECT_TRUE(golden.pixels == pixels.pixels);
   // The SVG as drawn, allowing the renderer's smoothing of edges.
-  EXPECT_LT(Differing(drawn, ReadRgb(Golden("chart-2025-09-svg.png"))), 0.002);
+  EXPECT_LT(Differing(drawn, ReadRgb(GoldenPath("chart-2025-09-svg.png"))), 0.002);
   // The two show the same chart: apart from the edges of lines and letters
   // (drawn smooth in one, hard in the other) the same pixels.
   EXPECT_LT(Differing(drawn, AsRgb(pixels)), 0.03);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -81,13 +82,8 @@ TEST(Events, BadArgumentsAreRefusedClearly) {
 
 class ChartTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() / ("ringeye-chart-tool-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  ringeye::testing::TempFolder folder_{"chart-tool"};
+  const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(ChartTool, WritesPngAndSvg) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -23,25 +24,11 @@ const std::string kHeadless = RINGEYE_HEADLESS;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("ringeye-files-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path Path(const std::string& name) const { return dir_ / name; }
+  fs::path Path(const std::string& name) const { return folder_.Path(name); }
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
+    folder_.Write(name, bytes);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) const { return folder_.Read(name); }
   // The runner in the test's folder with keys typed at the title screen; it
   // must end within 20 seconds.
   Result Run(const std::string& keys) const {
@@ -49,7 +36,8 @@ class FilesTest : public ::testing::Test {
                       dir_.string() + " keys '" + keys + "' keys x");
   }
 
-  fs::path dir_;
+  ringeye::testing::TempFolder folder_{"files"};
+  const fs::path& dir_ = folder_.path();
 };
 
 // Files the program must refuse at once, with one clear line.

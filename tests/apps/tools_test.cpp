@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -58,9 +59,8 @@ TEST(Ephem, RangeAndErrors) {
 }
 
 TEST(Headless, RunsTheProgramAndEndsWithItsStatus) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("ringeye-tools-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const ringeye::testing::TempFolder folder("tools");
+  const auto& dir = folder.path();
   std::ofstream(dir / "RINGEYE.CFG", std::ios::binary) << "Home\r\n 0 \r\n";
   const std::string text = (dir / "screen.txt").string(), png = (dir / "screen.png").string();
   Result r = RunCommand(kHeadless + " --clock '2000-01-01 00:00:00' --dir " + dir.string() +

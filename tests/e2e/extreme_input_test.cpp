@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/configs.h"
 #include "support/headless_run.h"
 
 namespace ringeye {
@@ -13,7 +14,7 @@ namespace {
 using testing::HeadlessRun;
 using testing::RowFrom;
 
-std::string Config0() { return "Here\r\n0\r\n"; }
+using testing::Config0;
 
 void ExpectFinite(const ObservationState& st) {
   for (float v : {st.utYear, st.utMonth, st.utDay, st.utHour, st.minute, st.localYear,

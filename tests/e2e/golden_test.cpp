@@ -6,15 +6,15 @@
 #include <filesystem>
 
 #include "platform/png_file.h"
+#include "support/goldens.h"
 #include "support/headless_run.h"
 
 namespace ringeye::testing {
 namespace {
 
 void CompareWithGolden(const Screen& screen, const std::string& name) {
-  const std::string path = std::string(RINGEYE_GOLDENS) + "/" + name;
-  const char* update = std::getenv("UPDATE_GOLDENS");
-  if (update && std::string(update) == "1") {
+  const std::string path = GoldenPath(name);
+  if (UpdatingGoldens()) {
     WritePng(screen, path);
     return;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/configs.h"
 #include "support/headless_run.h"
 #include "views/layout.h"
 #include "views/moon_projection.h"
@@ -17,7 +18,7 @@ using testing::Cells;
 using testing::HeadlessRun;
 using testing::Row;
 
-std::string Config0() { return "Here\r\n0\r\n"; }
+using testing::Config0;
 
 // The side word beside the Earth view (rows 6..9), at column 1 or 80.
 std::string SideWord(const Screen& screen, int column) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "support/record_at.h"
 #include "time/calendar.h"
 
 namespace ringeye {
@@ -14,15 +15,7 @@ constexpr double kDeg = 180.0 / 3.14159265358979323846;
 
 ObservationState At(float year, float month, float day, float hour, float minute,
                     float second = 0) {
-  ObservationState s;
-  InitialiseState(s);
-  s.localYear = year;
-  s.localMonth = month;
-  s.localDay = day;
-  s.localHour = hour;
-  s.minute = minute;
-  s.second = second;
-  NormaliseCalendar(s);
+  ObservationState s = testing::RecordAt({year, month, day, hour, minute, second});
   ComputeSkyGeometry(s);
   return s;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/headless_host.h"
 #include "platform/png_file.h"
+#include "support/temp_folder.h"
 
 namespace ringeye {
 namespace {
@@ -20,27 +21,16 @@ namespace fs = std::filesystem;
 
 class FacilityTest : public ::testing::Test {
  protected:
-  FacilityTest() : host_(screen_, ClockReading{}, {}), io_(screen_, host_) {
-    dir_ = fs::temp_directory_path() / ("ringeye-facility-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  ~FacilityTest() override { fs::remove_all(dir_); }
+  FacilityTest() : host_(screen_, ClockReading{}, {}), io_(screen_, host_) {}
 
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  void Write(const char* name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const char* name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Path(const char* name) const { return folder_.Path(name).string(); }
+  void Write(const char* name, const std::string& bytes) const { folder_.Write(name, bytes); }
+  std::string Read(const char* name) const { return folder_.Read(name); }
 
+  testing::TempFolder folder_{"facility"};
   Screen screen_;
   HeadlessHost host_;
   Facility io_;
-  fs::path dir_;
 };
 
 TEST_F(FacilityTest, ReadItemRules) {
@@ -115,7 +105,7 @@ TEST_F(FacilityTest, AFailedWriteOnAFullDiskKeepsTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
   EXPECT_EQ(Read("kept"), "old\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FacilityTest, LineEntryEditsAndRefusesBadNumbers) {

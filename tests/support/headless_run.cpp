@@ -1,9 +1,6 @@
 // Runs the whole program in-process on the headless host for the tests.
 #include "support/headless_run.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -15,22 +12,13 @@ namespace ringeye::testing {
 
 namespace fs = std::filesystem;
 
-HeadlessRun::HeadlessRun(std::string clock) : clock_(std::move(clock)) {
-  static std::atomic<int> counter{0};
-  dir_ = fs::temp_directory_path() /
-         ("ringeye-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
-  home_ = fs::current_path();
-}
+HeadlessRun::HeadlessRun(std::string clock)
+    : clock_(std::move(clock)), folder_("test"), home_(fs::current_path()) {}
 
-HeadlessRun::~HeadlessRun() {
-  std::error_code ec;
-  fs::remove_all(dir_, ec);
-}
+HeadlessRun::~HeadlessRun() = default;
 
 HeadlessRun& HeadlessRun::Config(const std::string& bytes) {
-  std::ofstream(dir_ / "RINGEYE.CFG", std::ios::binary) << bytes;
+  folder_.Write("RINGEYE.CFG", bytes);
   return *this;
 }
 
@@ -64,7 +52,7 @@ int HeadlessRun::Go() {
   std::ostringstream out, err;
   auto* oldOut = std::cout.rdbuf(out.rdbuf());
   auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  fs::current_path(dir_);
+  fs::current_path(folder_.path());
   int status = 0;
   try {
     status = RunProgram(state_, io, model_);
@@ -87,7 +75,7 @@ int HeadlessRun::Go() {
 }
 
 std::string HeadlessRun::ReadConfig() const {
-  std::ifstream in(dir_ / "RINGEYE.CFG", std::ios::binary);
+  std::ifstream in(folder_.Path("RINGEYE.CFG"), std::ios::binary);
   if (!in) return "<missing>";
   std::ostringstream s;
   s << in.rdbuf();

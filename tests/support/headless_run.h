@@ -11,6 +11,7 @@
 #include "platform/facility.h"
 #include "platform/headless_host.h"
 #include "shell/observation_state.h"
+#include "support/temp_folder.h"
 
 namespace ringeye::testing {
 
@@ -38,7 +39,7 @@ class HeadlessRun {
   bool ended() const { return ended_; }
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
-  std::filesystem::path dir() const { return dir_; }
+  std::filesystem::path dir() const { return folder_.path(); }
   std::string ReadConfig() const;
   const Screen& screen() const { return screen_; }
   const ObservationState& state() const { return state_; }
@@ -46,7 +47,7 @@ class HeadlessRun {
  private:
   std::string clock_;
   std::vector<ScriptAction> script_;
-  std::filesystem::path dir_;
+  TempFolder folder_;
   std::filesystem::path home_;
   Screen screen_;
   ObservationState state_;

@@ -7,6 +7,7 @@
 #include "platform/facility.h"
 #include "shell/observation_state.h"
 #include "shell/title_screen.h"
+#include "support/record_at.h"
 #include "time/calendar.h"
 
 namespace ringeye::testing {
@@ -15,10 +16,7 @@ inline void PrepareMainScreen(ObservationState& s, Facility& io, float year, flo
                               float day) {
   InitialiseState(s);
   EnterMainScreenMode(s, io);
-  s.localYear = year;
-  s.localMonth = month;
-  s.localDay = day;
-  NormaliseCalendar(s);
+  SetLocalTime(s, {year, month, day});
   ComputeSkyGeometry(s);
 }
 

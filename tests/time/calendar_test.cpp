@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "support/record_at.h"
+
 namespace ringeye {
 namespace {
 
@@ -13,17 +15,7 @@ struct Fields {
 };
 
 ObservationState Normalised(const Fields& f, float offset = 0) {
-  ObservationState s;
-  InitialiseState(s);
-  s.utOffsetHours = offset;
-  s.localYear = f.year;
-  s.localMonth = f.month;
-  s.localDay = f.day;
-  s.localHour = f.hour;
-  s.minute = f.minute;
-  s.second = f.second;
-  NormaliseCalendar(s);
-  return s;
+  return testing::RecordAt({f.year, f.month, f.day, f.hour, f.minute, f.second}, offset);
 }
 
 void ExpectLocal(const ObservationState& s, const Fields& f) {

@@ -1,0 +1,47 @@
+// X11 properties of the window and of its display's root window.
+#include "platform/x11_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace ringeye {
+
+namespace {
+
+// A 32-bit list property of the window (or of the display's root window), of
+// the given type; empty when the property is not there.
+std::vector<unsigned long> Property(const X11Window& w, bool root, const char* name, Atom type) {
+  auto* display = static_cast<Display*>(w.display);
+  std::vector<unsigned long> values;
+  const Atom property = XInternAtom(display, name, True);
+  if (property == None) return values;
+  Atom got = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, root ? DefaultRootWindow(display) : w.window, property, 0, 64,
+                         False, type, &got, &format, &count, &after, &data) == Success &&
+      got == type && format == 32) {
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+}  // namespace
+
+bool X11WindowManagerRuns(const X11Window& w) {
+  return !Property(w, true, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
+bool X11HeldFullScreen(const X11Window& w) {
+  const auto state = Property(w, false, "_NET_WM_STATE", XA_ATOM);
+  const Atom full = XInternAtom(static_cast<Display*>(w.display), "_NET_WM_STATE_FULLSCREEN", True);
+  return full != None && std::find(state.begin(), state.end(), full) != state.end();
+}
+
+}  // namespace ringeye
