@@ -38,7 +38,7 @@ struct Term {
 extern const double kEpochJd;  // t = JD(TDB) - kEpochJd, days (1980-01-01 12:00 TDB)
 extern const MoonConstants kMoonConstants[8];
 extern const Rotation kToEcliptic;  // TASS frame to the J2000 ecliptic (VSOP87 frame)
-extern const Rotation kToEquator;  // TASS frame to the J2000 equator (FK5)
+extern const Rotation kToEquator;   // TASS frame to the J2000 equator (FK5)
 extern const int kTermCount;
 extern const Term kTerms[];  // grouped by moon, each moon's terms in the data's order
 

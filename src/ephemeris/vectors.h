@@ -41,6 +41,8 @@ inline Vec3 TurnBack(const Rotation& m, const Vec3& v) {
 struct RaDec {
   double ra, dec;
 };
-inline RaDec RaDecOf(const Vec3& unit) { return {std::atan2(unit[1], unit[0]), std::asin(unit[2])}; }
+inline RaDec RaDecOf(const Vec3& unit) {
+  return {std::atan2(unit[1], unit[0]), std::asin(unit[2])};
+}
 
 }  // namespace ringeye

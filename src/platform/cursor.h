@@ -7,7 +7,7 @@
 
 namespace ringeye {
 
-inline constexpr int kCursorBlinkMs = 265;                 // ms shown, then as long hidden
+inline constexpr int kCursorBlinkMs = 265;                // ms shown, then as long hidden
 inline constexpr int kCursorColour = colour::kLightGrey;  // palette colour of the bar, 0..15
 
 // The bar in screen pixels.
