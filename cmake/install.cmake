@@ -31,7 +31,10 @@ install(CODE "
   file(MAKE_DIRECTORY \"\${dest}\")
   file(WRITE \"\${dest}/ringeye.desktop\" \"\${text}\")
 ")
-install(FILES ${PROJECT_SOURCE_DIR}/data/ringeye.metainfo.xml
+set(RINGEYE_RELEASE_DATE 2026-12-12)  # of the version in project()
+configure_file(${PROJECT_SOURCE_DIR}/data/ringeye.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/ringeye.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/ringeye.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME io.github.ringeye.Ringeye.metainfo.xml)
 
 # The icons, drawn at build time by the headless runner.

@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages named on the command line when any is missing:
-# with apt-get when run as root, otherwise it prints the sudo line and stops.
+# Installs the Debian packages of the groups named on the command line (see
+# scripts/packages.txt) when any is missing: with apt-get when run as root,
+# otherwise it prints the sudo line and stops.
+#   scripts/ensure-packages.sh build [package|format|fuzz|web|web-test|tests]...
 set -euo pipefail
+list="$(dirname "$0")/packages.txt"
+wanted=()
+for group in "$@"; do
+  line=$(grep -E "^$group:" "$list" || true)
+  if [ -z "$line" ]; then
+    echo "ensure-packages: no group '$group' in $list" >&2
+    exit 2
+  fi
+  read -r -a pkgs <<<"${line#*:}"
+  wanted+=("${pkgs[@]}")
+done
 missing=()
-for pkg in "$@"; do
+for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

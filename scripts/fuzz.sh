@@ -8,8 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: scripts/fuzz.sh config_items|formats SECONDS}
 seconds=${2:?usage: scripts/fuzz.sh config_items|formats SECONDS}
 [ -d "$here/tests/fuzz/corpus/$target" ] || { echo "no such target: $target" >&2; exit 2; }
-"$here/scripts/ensure-packages.sh" cmake make clang libclang-rt-14-dev pkg-config python3 \
-  libpng-dev libnova-dev
+"$here/scripts/ensure-packages.sh" build fuzz
 cd "$here"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target "${target}_fuzz" >/dev/null

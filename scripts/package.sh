@@ -3,8 +3,7 @@
 # Install it with: sudo apt-get install ./build/release/ringeye_*.deb
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/ensure-packages.sh" cmake make g++ pkg-config python3 libsdl2-dev libpng-dev \
-  libnova-dev libgtest-dev libbenchmark-dev dpkg-dev file
+"$here/scripts/ensure-packages.sh" build package
 cd "$here"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"

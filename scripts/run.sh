@@ -4,8 +4,7 @@
 # Options go to the program: scripts/run.sh --moons precise
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/ensure-packages.sh" cmake make g++ pkg-config python3 libsdl2-dev libpng-dev \
-  libnova-dev libgtest-dev libbenchmark-dev
+"$here/scripts/ensure-packages.sh" build
 (cd "$here" && cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" --target ringeye >/dev/null)
 "$here/scripts/make-starter-config.sh" .
 exec "$here/build/release/apps/ringeye" "$@"

@@ -5,7 +5,7 @@
 # static web host as it is.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/ensure-packages.sh" cmake make python3 emscripten
+"$here/scripts/ensure-packages.sh" web
 export NODE_PATH=/usr/share/nodejs
 cd "$here"
 cmake --preset web >/dev/null

@@ -93,19 +93,26 @@ std::string Number(double v) {
   return s == "-0" ? "0" : s;
 }
 
+// Text as SVG character data: the four characters markup gives a meaning to
+// are written as entities.
 std::string Escaped(const std::string& text) {
   std::string out;
   for (char ch : text) {
-    if (ch == '&') {
-      out += "&amp;";
-    } else if (ch == '<') {
-      out += "&lt;";
-    } else if (ch == '>') {
-      out += "&gt;";
-    } else if (ch == '"') {
-      out += "&quot;";
-    } else {
-      out += ch;
+    switch (ch) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += ch;
     }
   }
   return out;

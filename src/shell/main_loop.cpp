@@ -31,7 +31,9 @@ int UntilNextSecond(Facility& io) {
   return 1000 - ms + 2;
 }
 
-// The first table of commands; false when the key is not one of them.
+// The commands that act on the screen where it stands (a moon to identify,
+// painting, inverting, stepping, animating, a date typed); a key that is none
+// of them is left to the later tables.
 void FirstCommands(ObservationState& s, Facility& io, const std::string& key) {
   if (key.size() == 1 && key[0] >= '1' && key[0] <= '8') {
     s.selectedSatellite = static_cast<float>(key[0] - '0');

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -21,6 +22,52 @@ using ringeye::testing::RunCommand;
 
 const std::string kEphem = RINGEYE_EPHEM;
 const std::string kHeadless = RINGEYE_HEADLESS;
+
+// Every program reads its command line by the same rules: the same bad and
+// good lines get the same answers, each in the program's own name.
+TEST(CommandLine, FiveProgramsAnswerAlike) {
+  struct Program {
+    std::string name, path;
+    std::string words;  // a line the program would run with
+  };
+  std::vector<Program> programs = {
+      {"ringeye-ephem", kEphem, "'2000-01-01 00:00'"},
+      {"ringeye-headless", kHeadless, "keys x"},
+      {"ringeye-events", RINGEYE_EVENTS, "--from 2025-01-01 --to 2025-01-02"},
+      {"ringeye-chart", RINGEYE_CHART, "--month 2025-09 never-written.png"},
+  };
+#ifdef RINGEYE_WINDOW_PROGRAM
+  programs.push_back({"ringeye", RINGEYE_WINDOW_PROGRAM, "--config-dir ."});
+#endif
+  struct Line {
+    const char* what;
+    std::string before, after;  // put around the program's good words
+    int status;
+    std::string start;  // what the output starts with, after the program's name;
+                        // "usage" for the help, which starts "usage: NAME "
+  };
+  const Line lines[] = {
+      {"an option twice", "--moons precise --moons classic ", "", 2, ": --moons is given twice\n"},
+      {"an unknown option", "", " --bogus", 2, ": unknown option --bogus\n"},
+      {"--help late on the line", "--moons classic ", " --help", 0, "usage"},
+      {"--help on a line with an unknown option", "", " --bogus --help", 2,
+       ": unknown option --bogus\n"},
+      {"a missing argument", "", " --moons", 2, ": --moons needs a value\n"},
+      {"a model not known", "--moons exact ", "", 2, ": --moons: not "},
+      {"--version", "", " --version", 0, " 2.0\n"},
+  };
+  for (const Program& p : programs) {
+    for (const Line& l : lines) {
+      SCOPED_TRACE(p.name + ", " + l.what);
+      const Result r = RunCommand("cd /tmp && env -u DISPLAY timeout 20 " + p.path + " " +
+                                  l.before + p.words + l.after);
+      EXPECT_EQ(r.status, l.status) << r.out;
+      const std::string named = l.start == "usage" ? "usage: " + p.name + " " : p.name + l.start;
+      EXPECT_EQ(r.out.substr(0, named.size()), named) << r.out;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.png"));
+}
 
 TEST(Ephem, OneLinePerInstant) {
   const Result r = RunCommand(kEphem + " '2000-01-01 00:00' '1996-05-03 09:05'");
@@ -35,6 +82,18 @@ TEST(Ephem, OneLinePerInstant) {
   EXPECT_NE(first.find("\"satelliteAngle\":["), std::string::npos);
   EXPECT_EQ(first.back(), '}');
   EXPECT_NE(second.find("\"julianDate\":2450206.8784722"), std::string::npos) << second;
+}
+
+// The classic model's calendar has a leap day every fourth year; seconds
+// typed are seconds used.
+TEST(Ephem, ClassicCalendarAndSeconds) {
+  Result r = RunCommand(kEphem + " '1900-02-29 00:00'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  r = RunCommand(kEphem + " '2010-01-04 01:10:00' '2010-01-04 01:10:59'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto split = r.out.find('\n');
+  EXPECT_NE(r.out.substr(0, split),
+            r.out.substr(split + 1, r.out.find('\n', split + 1) - split - 1));
 }
 
 TEST(Ephem, RangeAndErrors) {

@@ -59,6 +59,8 @@ TEST(ParseClock, Forms) {
   EXPECT_TRUE(ParseClock("2000-01-01 00:00:00", c));
   EXPECT_TRUE(ParseClock("1996-02-29 23:59", c));
   EXPECT_FALSE(ParseClock("1900-02-29 00:00:00", c));
+  EXPECT_TRUE(ParseClock("1500-02-29 00:00:00", c));  // Julian before 1582-10-15
+  EXPECT_FALSE(ParseClock("1582-10-10 00:00:00", c));
   EXPECT_FALSE(ParseClock("2000-13-01 00:00:00", c));
   EXPECT_FALSE(ParseClock("2000-01-01 24:00:00", c));
   EXPECT_FALSE(ParseClock("2000-01-01", c));
