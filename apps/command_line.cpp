@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -68,6 +69,17 @@ int CommandLineProblem(const std::string& program, const std::string& problem) {
   return 2;
 }
 
+int FinishOutput(const std::string& program, int status) {
+  std::cout.flush();
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int reason = flushed ? 0 : errno;  // known only when this last flush fails
+  if (flushed && !std::ferror(stdout) && std::cout.good()) return status;
+  std::cerr << program << ": cannot write the standard output"
+            << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
+  return 1;
+}
+
 ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::string>& args,
                             CommandLine& out) {
   const std::string problem = Sort(program, args, out);
@@ -94,7 +106,10 @@ ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::s
   }
   if (out.values.count("--config-dir")) {
     out.configDir = out.values["--config-dir"];
-    if (!out.configDir.empty() && chdir(out.configDir.c_str()) != 0) {
+    if (out.configDir.empty()) {
+      return {false, CommandLineProblem(program.name, "--config-dir: the folder's name is empty")};
+    }
+    if (chdir(out.configDir.c_str()) != 0) {
       return {false, CommandLineProblem(program.name, "--config-dir " + out.configDir + ": " +
                                                           std::strerror(errno))};
     }

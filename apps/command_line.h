@@ -65,6 +65,11 @@ ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::s
 // option adds where to find the usage); returns exit status 2.
 int CommandLineProblem(const std::string& program, const std::string& problem);
 
+// The program's exit status once its standard output is flushed: 1, with one
+// line on standard error naming the failure, when anything written to it was
+// lost (a full disk, a closed pipe, /dev/full); the status given otherwise.
+int FinishOutput(const std::string& program, int status);
+
 // A whole number in [low, high], written as plain digits with an optional
 // leading minus sign and nothing else; false otherwise (out is unchanged).
 bool WholeNumber(const std::string& text, long long low, long long high, long long& out);

@@ -22,6 +22,7 @@ const ringeye::ProgramSpec kProgram{
     "observer at a telescope, in a window. Keys: h help, x exit, t table of data.\n"
     "\n"
     "  --moons classic|precise  the model of the moons (default classic)\n"
+    "                           (precise: years 1600 to 2500 only)\n"
     "  --config-dir DIR         run in DIR, where RINGEYE.CFG is kept\n"
     "                           (default: the current directory)\n"
     "  --help                   this text\n"
@@ -35,7 +36,9 @@ const ringeye::ProgramSpec kProgram{
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using namespace ringeye;
   CommandLine line;
   const ReadOutcome read = ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
@@ -65,3 +68,7 @@ int main(int argc, char** argv) {
   }
   return status;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return ringeye::FinishOutput(kProgram.name, Run(argc, argv)); }

@@ -54,7 +54,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   ringeye::CommandLine line;
   const ringeye::ReadOutcome read =
       ringeye::ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
@@ -94,7 +96,11 @@ int main(int argc, char** argv) {
   const ringeye::Chart chart = ringeye::MakeChart(options);
   try {
     if (svg) {
-      ringeye::WriteWholeFile(output, ringeye::ChartSvg(chart));
+      try {
+        ringeye::WriteWholeFile(output, ringeye::ChartSvg(chart));
+      } catch (const ringeye::FileProblem& e) {
+        throw std::runtime_error(output + ": cannot write the drawing: " + e.what());
+      }
     } else {
       ringeye::WritePng(ringeye::ChartPixels(chart), output);
     }
@@ -104,3 +110,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return ringeye::FinishOutput(kProgram.name, Run(argc, argv)); }

@@ -1,6 +1,7 @@
 // The sky geometry as JSON lines, for scripting and checking:
 //   ringeye-ephem [--moons classic|precise] "YYYY-MM-DD HH:MM[:SS]" ...   (Universal Time)
 //   ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +147,7 @@ const ringeye::ProgramSpec kProgram{
     "for instants in Universal Time.\n"
     "\n"
     "  --moons classic|precise  the model of the moons (default classic)\n"
+    "                           (precise: years 1600 to 2500 only)\n"
     "  --from A --to B          every instant from A to B...\n"
     "  --step MINUTES           ...this many minutes apart (more than 0)\n"
     "  --help, --version\n"
@@ -159,11 +161,28 @@ const ringeye::ProgramSpec kProgram{
 
 int Fail(const std::string& message) { return ringeye::CommandLineProblem(kProgram.name, message); }
 
+// The least step of a range: the spacing of single-precision minutes from
+// 1024 to 2048, where the minute field of a day's last instants lies.
+constexpr double kLeastStepMinutes = 1.0 / 8192;
+// The most lines a range prints.
+constexpr long long kMostLines = 10'000'000;
+
+constexpr const char* kOutsideModel = "the precise model holds for the years 1600 to 2500 only: ";
+
+// Whether the model's theories hold at the instant (the precise model's
+// series are for years 1600 to 2500; the classic model goes anywhere).
+bool ModelHolds(ringeye::MoonModel model, const Instant& t) {
+  return model != ringeye::MoonModel::kPrecise ||
+         (t.year >= ringeye::kPreciseFirstYear && t.year <= ringeye::kPreciseLastYear);
+}
+
 constexpr const char* kNotAnInstant = "not an instant \"YYYY-MM-DD HH:MM[:SS]\": ";
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   ringeye::CommandLine line;
   const ringeye::ReadOutcome read =
       ringeye::ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
@@ -184,14 +203,30 @@ int main(int argc, char** argv) {
     const std::string& stepText = line.Value("--step");
     if (!ParseInstant(fromText, from)) return Fail(kNotAnInstant + fromText);
     if (!ParseInstant(toText, to)) return Fail(kNotAnInstant + toText);
-    char* end = nullptr;
-    const double step = std::strtod(stepText.c_str(), &end);
-    if (end == stepText.c_str() || *end != '\0' || !(step > 0) || !std::isfinite(step)) {
+    if (!ModelHolds(line.model, from)) return Fail(kOutsideModel + fromText);
+    if (!ModelHolds(line.model, to)) return Fail(kOutsideModel + toText);
+    double step = 0;
+    const char* stepEnd = stepText.data() + stepText.size();
+    const auto [end, error] = std::from_chars(stepText.data(), stepEnd, step);
+    if (error != std::errc() || end != stepEnd || !(step > 0) || !std::isfinite(step)) {
       return Fail("--step: not a positive number of minutes: " + stepText);
     }
-    ObservationState last = s;
+    // The minute field is single precision: below this step, instants late
+    // in a day would repeat instead of moving on.
+    if (step < kLeastStepMinutes) {
+      return Fail("--step: less than " + std::to_string(kLeastStepMinutes) +
+                  " minutes, the least step that moves the instant: " + stepText);
+    }
+    ObservationState first = s, last = s;
+    SetUniversalTime(first, from);
+    ringeye::ComputeSkyGeometry(first);
     SetUniversalTime(last, to);
     ringeye::ComputeSkyGeometry(last);
+    const double lines = std::floor((last.julianDate - first.julianDate) * 1440 / step) + 1;
+    if (lines > kMostLines) {
+      return Fail("--step: " + stepText + " minutes from A to B makes more than " +
+                  std::to_string(kMostLines) + " lines");
+    }
     // Each instant is the start plus i steps, worked from i (a step too small
     // to move the minute still ends): whole four-year blocks of 1461 days
     // into the year, whole days into the day, the rest into the minute.
@@ -213,6 +248,7 @@ int main(int argc, char** argv) {
   for (const auto& arg : line.words) {
     Instant t{};
     if (!ParseInstant(arg, t)) return Fail(kNotAnInstant + arg);
+    if (!ModelHolds(line.model, t)) return Fail(kOutsideModel + arg);
   }
   for (const auto& arg : line.words) {
     Instant t{};
@@ -223,3 +259,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return ringeye::FinishOutput(kProgram.name, Run(argc, argv)); }

@@ -16,7 +16,7 @@ namespace {
 
 using ringeye::Event;
 
-constexpr double kLongestSpanDays = 20 * 366.0;
+constexpr int kLongestSpanYears = 20;
 // The dates taken: the almanac's years, of the civil calendar; a date alone
 // is midnight.
 constexpr ringeye::DateRules kDates{1600, 2500, true, ringeye::Calendar::kCivil};
@@ -109,7 +109,9 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   ringeye::CommandLine line;
   const ringeye::ReadOutcome read =
       ringeye::ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
@@ -123,15 +125,21 @@ int main(int argc, char** argv) {
   const std::string& fromText = line.Value("--from");
   const std::string& toText = line.Value("--to");
   if (!ringeye::ReadCivilTime(fromText, kDates, fromTime, fromForm)) {
-    return Fail("--from: not a date \"YYYY-MM-DD[ HH:MM]\" from 1600 to 2500: " + fromText);
+    return Fail("--from: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500: " + fromText);
   }
   if (!ringeye::ReadCivilTime(toText, kDates, toTime, toForm)) {
-    return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM]\" from 1600 to 2500: " + toText);
+    return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500: " + toText);
   }
   const double from = ringeye::JulianDayOf(fromTime);
   const double to = ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0);
   if (!(to > from)) return Fail("--to must come after --from");
-  if (to - from > kLongestSpanDays) return Fail("--from and --to are more than 20 years apart");
+  // Twenty calendar years on from --from (a 29 February lands on the 28th).
+  ringeye::CivilTime latest = fromTime;
+  latest.year += kLongestSpanYears;
+  if (!ringeye::CivilDayExists(latest.year, latest.month, latest.day)) latest.day -= 1;
+  if (to > ringeye::JulianDayOf(latest)) {
+    return Fail("--from and --to are more than 20 years apart");
+  }
 
   const std::vector<Event> events = ringeye::FindEvents(model, from, to);
   if (line.Has("--json")) {
@@ -141,3 +149,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return ringeye::FinishOutput(kProgram.name, Run(argc, argv)); }

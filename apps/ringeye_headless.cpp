@@ -16,6 +16,7 @@
 #include "platform/headless_host.h"
 #include "platform/png_file.h"
 #include "shell/main_loop.h"
+#include "time/calendar.h"
 #include "time/civil_time.h"
 #include "views/saturn_icon.h"
 
@@ -36,6 +37,7 @@ const ringeye::ProgramSpec kProgram{
     "                                1582-10-15, Julian before)\n"
     "  --dir DIR                     run in DIR, where RINGEYE.CFG is kept\n"
     "  --moons classic|precise       the model of the moons (default classic)\n"
+    "                                (precise: years 1600 to 2500 only)\n"
     "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
     "  --help, --version\n"
     "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
@@ -68,8 +70,17 @@ std::string ParseArguments(const ringeye::CommandLine& line, Request& request) {
   if (line.Has("--clock") && !ringeye::ParseClock(line.Value("--clock"), request.clock)) {
     return "--clock: not a time \"YYYY-MM-DD HH:MM:SS\": " + line.Value("--clock");
   }
-  if (line.Has("--dir")) request.dir = line.Value("--dir");
+  if (line.Has("--dir")) {
+    request.dir = line.Value("--dir");
+    if (request.dir.empty()) return "--dir: the folder's name is empty";
+  }
   request.model = line.model;
+  if (line.Has("--clock") && request.model == ringeye::MoonModel::kPrecise &&
+      (static_cast<double>(request.clock.year) < ringeye::kPreciseFirstYear ||
+       static_cast<double>(request.clock.year) > ringeye::kPreciseLastYear)) {
+    return "--clock: the precise model holds for the years 1600 to 2500 only: " +
+           line.Value("--clock");
+  }
   for (std::size_t i = 0; i < line.words.size(); i += 2) {
     const std::string& verb = line.words[i];
     if (i + 1 >= line.words.size()) return "unknown action " + verb;
@@ -140,7 +151,9 @@ int WriteIcon(const ringeye::CommandLine& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using namespace ringeye;
   CommandLine line;
   const ReadOutcome read = ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
@@ -166,3 +179,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return ringeye::FinishOutput(kProgram.name, Run(argc, argv)); }

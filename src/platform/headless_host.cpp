@@ -1,6 +1,7 @@
 // Scripted runs of the program without a display.
 #include "platform/headless_host.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -45,8 +46,13 @@ std::vector<std::string> ParseKeyScript(const std::string& text) {
         const std::string name = text.substr(i + 1, close - i - 1);
         std::string key;
         if (name.size() >= 2 && name[0] == 'F') {
-          const int n = std::atoi(name.c_str() + 1);
-          if (n >= 1 && n <= 12 && name == "F" + std::to_string(n)) key = FunctionKey(n);
+          int n = 0;
+          const char* last = name.data() + name.size();
+          const auto [end, error] = std::from_chars(name.data() + 1, last, n);
+          if (error == std::errc() && end == last && n >= 1 && n <= 12 &&
+              name == "F" + std::to_string(n)) {
+            key = FunctionKey(n);
+          }
         }
         for (const auto& [label, code] : kNamed) {
           if (name == label) key = code;

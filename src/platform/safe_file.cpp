@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,19 +54,90 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// The file a path finally names: a symbolic link followed to its target.
-std::string Resolved(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-  if (!real) throw FileProblem("the link leads nowhere: " + Reason());
-  return real.get();
-}
-
 std::string DirectoryOf(const std::string& path) {
   std::string copy = path;
   return ::dirname(copy.data());
 }
+
+std::string BaseOf(const std::string& path) {
+  std::string copy = path;
+  return ::basename(copy.data());
+}
+
+// Where a write to a path lands: the path itself, or the file at the end of
+// its chain of symbolic links (which may not exist yet), and whether the name
+// stands for an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N),
+// which is written as it is.
+struct Landing {
+  std::string path;
+  bool descriptor = false;
+};
+
+Landing LandingOf(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the system allows before ELOOP
+  Landing at{path, false};
+  for (int hops = 0;; ++hops) {
+    if (at.path.rfind("/proc/", 0) == 0) at.descriptor = true;
+    struct stat st {};
+    if (::lstat(at.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    if (hops == kMostLinks) throw FileProblem("the link loops (too many links in a row)");
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(at.path.c_str(), target.data(), target.size());
+    if (n < 0) throw FileProblem("cannot read the link: " + Reason());
+    target.resize(static_cast<std::size_t>(n));
+    if (target.empty() || target[0] != '/') {
+      if (at.descriptor) return at;  // a pipe or a socket behind a descriptor
+      target = DirectoryOf(at.path) + "/" + target;
+    }
+    at.path = target;
+  }
+}
+
+// The temporary file's name beside the target: the target's own name and a
+// word that says what it is, cut to fit the file system's 255 bytes.
+std::string TemporaryName(const std::string& target) {
+  constexpr std::size_t kNameMax = 255;
+  const std::string suffix = ".ringeye-partial-XXXXXX";
+  std::string base = BaseOf(target);
+  if (base.size() > kNameMax - suffix.size()) base.resize(kNameMax - suffix.size());
+  return DirectoryOf(target) + "/" + base + suffix;
+}
+
+// The temporary file being written, removed when a signal ends the program
+// before it is renamed (a file-size limit becomes a failed write instead).
+volatile std::sig_atomic_t gTemporaryActive = 0;
+char gTemporary[4096];
+
+extern "C" void RemoveTemporaryAndDie(int signal) {
+  if (gTemporaryActive) ::unlink(gTemporary);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+// Holds the temporary file's name for the signal handlers while it exists.
+class TemporaryGuard {
+ public:
+  explicit TemporaryGuard(const std::string& name) {
+    std::snprintf(gTemporary, sizeof gTemporary, "%s", name.c_str());
+    gTemporaryActive = 1;
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+      struct sigaction action {};
+      action.sa_handler = kSignals[i] == SIGXFSZ ? SIG_IGN : RemoveTemporaryAndDie;
+      sigemptyset(&action.sa_mask);
+      ::sigaction(kSignals[i], &action, &old_[i]);
+    }
+  }
+  ~TemporaryGuard() {
+    gTemporaryActive = 0;
+    for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &old_[i], nullptr);
+  }
+  TemporaryGuard(const TemporaryGuard&) = delete;
+  TemporaryGuard& operator=(const TemporaryGuard&) = delete;
+
+ private:
+  static constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ};
+  std::array<struct sigaction, 5> old_{};
+};
 
 }  // namespace
 
@@ -93,30 +166,29 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
 }
 
 void WriteWholeFile(const std::string& path, std::string_view data) {
+  const Landing at = LandingOf(path);
   struct stat st {};
-  const bool exists = ::stat(path.c_str(), &st) == 0;
+  const bool exists = ::stat(at.path.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) throw FileProblem("not a regular file (a directory)");
-  // A FIFO or a device, and whatever a name in /dev or /proc stands for
-  // (/dev/stdout into a file or a pipe), takes the data as it comes: such a
-  // name is never replaced.
-  const std::string target = exists && S_ISREG(st.st_mode) ? Resolved(path) : path;
-  auto system = [](const std::string& p) {
-    return p.rfind("/dev/", 0) == 0 || p.rfind("/proc/", 0) == 0;
-  };
-  if ((exists && !S_ISREG(st.st_mode)) || system(path) || system(target)) {
+  // What is not a regular file (a FIFO, a device, a terminal) takes the data
+  // as it comes, and so does a name that stands for an open descriptor: such
+  // a name is never replaced.
+  if ((exists && !S_ISREG(st.st_mode)) || (exists && at.descriptor)) {
     Descriptor d;
     d.fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (d.fd < 0 || !WriteAll(d.fd, data)) throw FileProblem(Reason());
     if (::close(d.Release()) != 0) throw FileProblem(Reason());
     return;
   }
+  const std::string& target = at.path;
   if (exists && ::access(target.c_str(), W_OK) != 0) throw FileProblem(Reason());
 
   // A unique temporary file beside the target, created exclusively.
-  std::string temp = target + ".XXXXXX";
+  std::string temp = TemporaryName(target);
   Descriptor d;
   d.fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (d.fd < 0) throw FileProblem(Reason());
+  const TemporaryGuard guard(temp);
   auto fail = [&](const std::string& reason) {
     ::unlink(temp.c_str());
     throw FileProblem(reason);

@@ -1,8 +1,10 @@
 // Reading a small regular file, and writing a file the way trusted tools do:
-// a regular file is replaced whole through a unique temporary file beside it
-// (created exclusively, flushed to disk before the rename, the directory
-// after), keeping its permissions, through a symbolic link to its target;
-// a FIFO or a device is written straight.
+// a regular file, in any folder, is replaced whole through a unique temporary
+// file beside it (NAME.ringeye-partial-XXXXXX, created exclusively, flushed to
+// disk before the rename, the directory after, removed on any failure or
+// ending signal), keeping its permissions; a symbolic link is followed to its
+// target, made when missing, and never replaced; a FIFO, a device, a terminal
+// or a descriptor's name (/dev/stdout) is written straight.
 #pragma once
 
 #include <cstddef>

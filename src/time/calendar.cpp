@@ -106,8 +106,24 @@ void NormaliseCalendar(ObservationState& s) {
   CarryDay(s.utDay, s.utMonth, s.utYear);
 }
 
+namespace {
+
+// The first and last year the record's model goes to.
+struct YearSpan {
+  double first, last;
+};
+YearSpan SpanOf(const ObservationState& s) {
+  if (s.moonModel == MoonModel::kPrecise) return {kPreciseFirstYear, kPreciseLastYear};
+  return {-D(kYearLimit), D(kYearLimit)};
+}
+
+}  // namespace
+
 bool YearsInRange(const ObservationState& s) {
-  auto inRange = [](float y) { return std::isfinite(y) && std::fabs(y) <= kYearLimit; };
+  const YearSpan span = SpanOf(s);
+  auto inRange = [&](float y) {
+    return std::isfinite(y) && D(y) >= span.first && D(y) <= span.last;
+  };
   return inRange(s.localYear) && inRange(s.utYear);
 }
 
@@ -116,9 +132,12 @@ bool StepStaysInRange(const ObservationState& s, double deltaMinutes) {
   // inside the range cannot leave it: no need to try it.
   constexpr double kShortStep = 1e6;  // minutes
   constexpr double kSafeMargin = 3;   // years
-  if (std::fabs(deltaMinutes) < kShortStep && YearsInRange(s) &&
-      std::fabs(D(s.localYear)) + kSafeMargin < D(kYearLimit) &&
-      std::fabs(D(s.utYear)) + kSafeMargin < D(kYearLimit) && std::isfinite(s.minute)) {
+  const YearSpan span = SpanOf(s);
+  auto wellInside = [&](float y) {
+    return D(y) - kSafeMargin > span.first && D(y) + kSafeMargin < span.last;
+  };
+  if (std::fabs(deltaMinutes) < kShortStep && YearsInRange(s) && wellInside(s.localYear) &&
+      wellInside(s.utYear) && std::isfinite(s.minute)) {
     return true;
   }
   ObservationState trial = s;

@@ -19,8 +19,12 @@ float MonthLength(float m, float y);
 void NormaliseCalendar(ObservationState& s);
 
 // The years the program goes to: local and Universal Time years finite and
-// within -kYearLimit..kYearLimit. Beyond, the sky is not computed.
+// within -kYearLimit..kYearLimit, and for the precise model within the span
+// its theories hold for, kPreciseFirstYear..kPreciseLastYear. Beyond, the
+// sky is not computed.
 inline constexpr float kYearLimit = 1e6f;
+inline constexpr float kPreciseFirstYear = 1600;
+inline constexpr float kPreciseLastYear = 2500;
 bool YearsInRange(const ObservationState& s);
 
 // True when adding deltaMinutes to the minute (seconds to 0) and normalising
