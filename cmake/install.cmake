@@ -23,14 +23,11 @@ install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/make-starter-config.sh
 # The entry names its starter by its full path under the prefix chosen when
 # installing (cmake --install --prefix, or /usr in the package).
 install(CODE "
-  set(dest \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
-  file(READ \"${PROJECT_SOURCE_DIR}/data/ringeye.desktop.in\" text)
-  string(REPLACE \"@RINGEYE_START@\" \"\${CMAKE_INSTALL_PREFIX}/${RINGEYE_LIBEXEC}/ringeye-start\"
-         text \"\${text}\")
-  message(STATUS \"Installing: \${dest}/ringeye.desktop\")
-  file(MAKE_DIRECTORY \"\${dest}\")
-  file(WRITE \"\${dest}/ringeye.desktop\" \"\${text}\")
+  set(RINGEYE_DESKTOP_IN \"${PROJECT_SOURCE_DIR}/data/ringeye.desktop.in\")
+  set(RINGEYE_START_RELATIVE \"${RINGEYE_LIBEXEC}/ringeye-start\")
+  set(RINGEYE_APPLICATIONS \"${CMAKE_INSTALL_DATADIR}/applications\")
 ")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/desktop_entry.cmake)
 set(RINGEYE_RELEASE_DATE 2026-12-12)  # of the version in project()
 configure_file(${PROJECT_SOURCE_DIR}/data/ringeye.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/ringeye.metainfo.xml @ONLY)

@@ -1,19 +1,31 @@
 #!/bin/sh
 # Makes a starter RINGEYE.CFG in DIR when it has none: "My observatory" and the
 # whole hours to add to local time to get Universal Time, from this computer's
-# time zone (the minutes of a half-hour zone dropped). Mode 0600.
+# time zone (the minutes of a half-hour zone dropped). Mode 0600. Says what it
+# did; a RINGEYE.CFG that is a link leading nowhere is reported and left alone
+# (exit 1).
 #   make-starter-config.sh DIR
 set -eu
 dir=${1:?usage: make-starter-config.sh DIR}
 file="$dir/RINGEYE.CFG"
 [ -e "$file" ] && exit 0
+if [ -L "$file" ]; then
+  echo "make-starter-config: $file is a link to $(readlink -- "$file"), which does not exist;" \
+    "remove the link or make its file" >&2
+  exit 1
+fi
 zone=$(date +%z)
 sign=$(printf '%s' "$zone" | cut -c1)
 hours=$(printf '%s' "$zone" | cut -c2-3 | sed 's/^0//')
 if [ "$sign" = "+" ]; then offset=$((-hours)); else offset=$hours; fi
 umask 077
-temp=$(mktemp "$dir/.RINGEYE.CFG.XXXXXX")
+temp=$(mktemp -- "$dir/.RINGEYE.CFG.XXXXXX")
 printf 'My observatory\r\n%s\r\n' "$offset" >"$temp"
-mv -n "$temp" "$file"
-rm -f "$temp"
+mv -n -- "$temp" "$file"
+if [ -e "$temp" ]; then
+  # Something took the name meanwhile: it stays, and ours goes.
+  rm -f -- "$temp"
+  echo "$file appeared meanwhile; it is left as it is."
+  exit 0
+fi
 echo "Made $file with the offset $offset hours."
