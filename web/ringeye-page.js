@@ -1,5 +1,7 @@
 // The page around the program: the canvas at a whole scale, keys in the
-// program's codes, RINGEYE.CFG kept in localStorage, the exit screen as text.
+// program's codes (queued until the program runs), RINGEYE.CFG kept in
+// localStorage with its exact bytes (or in memory only, said on the page, when
+// the browser keeps nothing), the exit screen as text.
 "use strict";
 (function () {
   const kConfig = "RINGEYE.CFG";
@@ -9,7 +11,12 @@
   const image = context.createImageData(640, 480);  // what the canvas shows, RGBA
   let scale = 1;
   let wake = null;  // resolves the program's current wait
-  let lastConfig = null;
+  let lastConfig = null;  // the file's bytes as last kept, a string of byte values
+  let storedText = null;  // the text in localStorage that lastConfig came from
+  let utf8 = false;  // the stored text holds characters above U+00FF: its bytes are UTF-8
+  let ready = false;  // the program runs and takes keys
+  const pending = [];  // keys typed before it did
+  let cursorState = { visible: false, bar: null };
   const out = [];
   const err = [];
 
@@ -18,6 +25,7 @@
     scale = Math.max(1, Math.floor(Math.min(window.innerWidth / 640, window.innerHeight / 480)));
     canvas.style.width = 640 * scale + "px";
     canvas.style.height = 480 * scale + "px";
+    placeCursor();
   }
   window.addEventListener("resize", fit);
   fit();
@@ -28,7 +36,7 @@
   }
   document.getElementById("full").addEventListener("click", toggleFullScreen);
   document.getElementById("close").addEventListener("click", () => {
-    if (Module._ringeye_web_quit) Module._ringeye_web_quit();
+    if (ready) Module._ringeye_web_quit();
     if (wake) wake();
   });
 
@@ -48,6 +56,10 @@
     return null;
   }
   function sendKey(text) {
+    if (!ready) {
+      pending.push(text);
+      return;
+    }
     const bytes = new TextEncoder().encode(text);
     const ptr = Module._malloc(bytes.length + 1);
     Module.HEAPU8.set(bytes, ptr);
@@ -63,32 +75,109 @@
     }
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     const code = codeOf(event);
-    if (code === null || !Module._ringeye_web_key) return;
+    if (code === null || document.body.dataset.finished !== undefined) return;
     sendKey(code);
     if (!/^F(5|11|12)$/.test(event.key)) event.preventDefault();  // reload, full screen, tools stay
   });
 
-  // RINGEYE.CFG between the program's file system and localStorage.
-  function startingConfig() {
-    const stored = localStorage.getItem(kConfig);
-    if (stored !== null) return stored;
-    // The first visit: the whole hours to add to local time to get Universal
-    // Time, from the browser's time zone (a half hour dropped).
+  // RINGEYE.CFG between the program's file system and localStorage. A
+  // browser may refuse storage altogether, or have none left: the program
+  // then runs with the file in memory, and the page says what is not kept.
+  function notice(text) { document.getElementById("notice").textContent = text; }
+  function storage() {
+    try {
+      return window.localStorage;
+    } catch (e) {
+      return null;
+    }
+  }
+  function store(text) {
+    const place = storage();
+    if (!place) return false;
+    try {
+      place.setItem(kConfig, text);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+  function starterConfig() {
+    // The whole hours to add to local time to get Universal Time, from the
+    // browser's time zone (a half hour dropped).
     const offset = Math.trunc(new Date().getTimezoneOffset() / 60);
-    const starter = "My observatory\r\n" + (offset === 0 ? 0 : offset) + "\r\n";
-    localStorage.setItem(kConfig, starter);
+    return "My observatory\r\n" + (offset === 0 ? 0 : offset) + "\r\n";
+  }
+  function startingConfig() {
+    const place = storage();
+    let stored = null;
+    try {
+      stored = place ? place.getItem(kConfig) : null;
+    } catch (e) {
+      stored = null;
+    }
+    if (stored !== null) return stored;
+    const starter = starterConfig();
+    if (!store(starter)) {
+      notice("This browser keeps nothing for this page: RINGEYE.CFG lives in memory, and an " +
+             "offset typed will not be kept.");
+    }
     return starter;
   }
-  function bytesToText(bytes) { return Array.from(bytes, (b) => String.fromCharCode(b)).join(""); }
-  function textToBytes(text) { return Uint8Array.from(text, (c) => c.charCodeAt(0) & 255); }
+  // Bytes and the stored text: one character a byte, as the program wrote
+  // them; a text with characters above U+00FF (written by hand) as UTF-8.
+  function bytesToText(bytes) {
+    if (utf8) return new TextDecoder().decode(bytes);
+    return Array.from(bytes, (b) => String.fromCharCode(b)).join("");
+  }
+  function textToBytes(text) {
+    if (utf8) return new TextEncoder().encode(text);
+    return Uint8Array.from(text, (c) => c.charCodeAt(0) & 255);
+  }
+  function byteString(bytes) { return Array.from(bytes, (b) => String.fromCharCode(b)).join(""); }
   function syncConfig() {
+    let bytes;
     try {
-      const text = bytesToText(Module.FS.readFile(kConfig));
-      if (text !== lastConfig) {
-        localStorage.setItem(kConfig, text);
-        lastConfig = text;
-      }
-    } catch (e) { /* no file: nothing to keep */ }
+      bytes = Module.FS.readFile(kConfig);
+    } catch (e) {
+      return;  // no file: nothing to keep
+    }
+    const now = byteString(bytes);
+    if (now === lastConfig) return;  // unchanged: the stored text stays as it is
+    lastConfig = now;
+    const text = bytesToText(bytes);
+    storedText = text;
+    if (!store(text)) {
+      notice("The browser's storage for this page is full or refused: the offset typed is " +
+             "used now but will not be kept.");
+    }
+  }
+  // On the exit screen after a failure: put a new starter file in place of
+  // the stored one, and start again.
+  function startWithNewConfig() {
+    const starter = starterConfig();
+    store(starter);
+    const target = new URL(location.href);
+    target.hash = "new-configuration";
+    history.replaceState(null, "", target.href);
+    location.reload();
+  }
+  document.getElementById("new-config").addEventListener("click", startWithNewConfig);
+  if (location.hash === "#new-configuration") {
+    history.replaceState(null, "", location.pathname + location.search);
+    notice("RINGEYE.CFG was replaced by a new one: \"My observatory\" and the offset of this " +
+           "browser's time zone.");
+  }
+  function placeCursor() {
+    const bar = cursorState.bar;
+    cursor.style.display = cursorState.visible && bar ? "block" : "none";
+    if (!bar) return;
+    const box = canvas.getBoundingClientRect();
+    cursor.style.left = box.left + bar.x * scale + "px";
+    cursor.style.top = box.top + bar.y * scale + "px";
+    cursor.style.width = bar.width * scale + "px";
+    cursor.style.height = bar.height * scale + "px";
+    cursor.style.background = bar.colour;
+    cursor.style.animationDuration = 2 * bar.blinkMs + "ms";
   }
 
   window.Module = {
@@ -98,9 +187,17 @@
     print: (line) => out.push(line),
     printErr: (line) => err.push(line),
     preRun: [() => {
-      lastConfig = startingConfig();
-      Module.FS.writeFile(kConfig, textToBytes(lastConfig));
+      storedText = startingConfig();
+      utf8 = /[^\u0000-\u00ff]/.test(storedText);
+      const bytes = textToBytes(storedText);
+      lastConfig = byteString(bytes);
+      Module.FS.writeFile(kConfig, bytes);
     }],
+    // The program is about to run: the keys typed while it loaded go to it.
+    onRuntimeInitialized: () => {
+      ready = true;
+      pending.splice(0).forEach(sendKey);
+    },
     ringeyePresent: (rgba, firstRow, endRow) => {
       image.data.set(rgba);
       context.putImageData(image, 0, 0, 0, firstRow, 640, endRow - firstRow);
@@ -117,16 +214,10 @@
     // The bar in the program's pixels, its blink and colour, as the program
     // gives them.
     ringeyeCursor: (visible, bar) => {
-      cursor.style.display = visible ? "block" : "none";
-      const box = canvas.getBoundingClientRect();
-      cursor.style.left = box.left + bar.x * scale + "px";
-      cursor.style.top = box.top + bar.y * scale + "px";
-      cursor.style.width = bar.width * scale + "px";
-      cursor.style.height = bar.height * scale + "px";
-      cursor.style.background = bar.colour;
-      cursor.style.animationDuration = 2 * bar.blinkMs + "ms";
+      cursorState = { visible: visible, bar: bar };
+      placeCursor();
     },
-    ringeyeNotice: (text) => { document.getElementById("notice").textContent = text; },
+    ringeyeNotice: notice,
     ringeyeFinished: (status) => {
       syncConfig();
       document.getElementById("stage").style.display = "none";
@@ -135,6 +226,7 @@
       const text = status === 0 ? out.join("\n") : err.join("\n");
       document.getElementById("exit-text").textContent = text;
       document.getElementById("exit").style.display = "block";
+      document.getElementById("new-config").style.display = status === 0 ? "none" : "inline";
       document.body.dataset.finished = String(status);
     },
   };

@@ -2,8 +2,10 @@
 // 2000-01-01 00:00:00 (UTC) and RINGEYE.CFG holding offset 0, the canvas
 // equals the headless runner's picture after Enter, f, t and h; an offset
 // typed at the title screen is kept in localStorage and survives a reload;
-// x shows the exit screen's text. Prints the page's start-up time and idle
-// cost as figures (not asserted).
+// x shows the exit screen's text; storage refused or full, a stored file the
+// program refuses, keys typed while loading, a name beyond Latin-1 and a
+// resize are each handled. Prints the page's start-up time and idle cost as
+// figures (not asserted).
 //   node web_test.mjs BUILD_WEB_DIR RINGEYE_HEADLESS
 import { chromium } from "playwright-core";
 import { spawn, execFileSync } from "node:child_process";
@@ -139,6 +141,127 @@ try {
     else console.log("ok: ?moons=precise explains itself");
     await page.keyboard.press("Enter");
     await expectCanvas(page, "the classic main screen under ?moons=precise", reference(["\\r"]));
+    await context.close();
+  }
+  // The page's storage and loading, at the edges. Each case: a fresh
+  // context, what the page does before loading, and what must hold.
+  const started = (page) => page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+  const newPage = async (init, initArg, options = {}) => {
+    const context = await browser.newContext({ timezoneId: "UTC", ...options });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(String(e)));
+    await page.clock.setFixedTime(new Date("2000-01-01T00:00:00Z"));
+    if (init) await page.addInitScript(init, initArg);
+    return { context, page, errors };
+  };
+  const stored = (page) => page.evaluate(() => localStorage.getItem("RINGEYE.CFG"));
+  {
+    // No storage at all: the starter file in memory, said on the page.
+    const { context, page, errors } = await newPage(() => {
+      Object.defineProperty(window, "localStorage", {
+        get() { throw new DOMException("refused", "SecurityError"); },
+      });
+    });
+    await page.goto(url);
+    await started(page);
+    await expectCanvas(page, "the title screen without storage", reference([], "My observatory\r\n0\r\n"));
+    const notice = await page.textContent("#notice");
+    if (!notice.includes("an offset typed will not be kept")) fail(`no storage: notice ${JSON.stringify(notice)}`);
+    else if (errors.length) fail(`no storage: ${errors}`);
+    else console.log("ok: a browser without storage runs the page and says so");
+    await context.close();
+  }
+  {
+    // A full storage: on the first visit, and when an offset is typed.
+    const { context, page, errors } = await newPage(() => {
+      Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); };
+    });
+    await page.goto(url);
+    await started(page);
+    let notice = await page.textContent("#notice");
+    if (!notice.includes("will not be kept")) fail(`full storage, first visit: ${JSON.stringify(notice)}`);
+    await page.keyboard.type("5");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("notice").textContent.includes("full or refused"),
+                               null, { timeout: 10000 })
+      .then(() => console.log("ok: a full storage is said on the first visit and when an offset is typed"))
+      .catch(async () => fail(`full storage, typed offset: ${await page.textContent("#notice")}`));
+    if (errors.length) fail(`full storage: ${errors}`);
+    await context.close();
+  }
+  {
+    // A stored file the program refuses: the exit screen offers a new one.
+    const { context, page } = await newPage(
+      (bytes) => { if (!sessionStorage.getItem("seeded")) { sessionStorage.setItem("seeded", "1"); localStorage.setItem("RINGEYE.CFG", bytes); } },
+      "Home\r\n25\r\n");
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.dataset.finished !== undefined, null, { timeout: 10000 });
+    if (!(await page.isVisible("#new-config"))) fail("a refused file: no button for a new configuration");
+    await page.click("#new-config");
+    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1 &&
+                               document.body.dataset.finished === undefined, null, { timeout: 10000 });
+    const now = await stored(page);
+    const notice = await page.textContent("#notice");
+    if (now !== "My observatory\r\n0\r\n") fail(`a refused file replaced by ${JSON.stringify(now)}`);
+    else if (!notice.includes("RINGEYE.CFG was replaced by a new one")) fail(`replaced: notice ${JSON.stringify(notice)}`);
+    else console.log("ok: a refused stored file is replaced from the exit screen, and the page says so");
+    await context.close();
+  }
+  {
+    // Keys typed while the WebAssembly loads reach the program.
+    const { context, page, errors } = await newPage((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
+    await page.route("**/ringeye.wasm", async (route) => {
+      await new Promise((r) => setTimeout(r, 1500));
+      await route.continue();
+    });
+    await page.goto(url, { waitUntil: "domcontentloaded" });
+    await page.keyboard.type("7");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => localStorage.getItem("RINGEYE.CFG") === "Home\r\n 7 \r\n", null, { timeout: 15000 })
+      .then(() => console.log("ok: keys typed while the page loads are kept for the program"))
+      .catch(async () => fail(`early keys: ${JSON.stringify(await stored(page))} ${errors}`));
+    if (errors.length) fail(`early keys: ${errors}`);
+    await context.close();
+  }
+  {
+    // A stored name with characters above U+00FF keeps its exact text.
+    const name = "\u0141\u00f3d\u017a\r\n0\r\n";
+    const { context, page } = await newPage((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), name);
+    await page.goto(url);
+    await started(page);
+    await page.keyboard.press("Enter");  // the offset kept as it is
+    await page.waitForTimeout(500);
+    if ((await stored(page)) !== name) fail(`the stored name after Enter: ${JSON.stringify(await stored(page))}`);
+    await page.reload();
+    await started(page);
+    await page.keyboard.type("5");
+    await page.keyboard.press("Enter");
+    const written = "\u0141\u00f3d\u017a\r\n 5 \r\n";
+    await page.waitForFunction((w) => localStorage.getItem("RINGEYE.CFG") === w, written, { timeout: 10000 })
+      .then(() => console.log("ok: a name beyond Latin-1 is kept exactly"))
+      .catch(async () => fail(`the stored name after an offset: ${JSON.stringify(await stored(page))}`));
+    await context.close();
+  }
+  {
+    // The text cursor follows the canvas when the window is resized.
+    const { context, page } = await newPage((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0,
+                                            { viewport: { width: 1400, height: 1000 } });
+    await page.goto(url);
+    await started(page);
+    const place = () => page.evaluate(() => {
+      const c = document.getElementById("screen").getBoundingClientRect();
+      const k = document.getElementById("cursor").getBoundingClientRect();
+      return { x: k.left - c.left, y: k.top - c.top, w: c.width };
+    });
+    await page.waitForFunction(() => document.getElementById("cursor").style.display === "block");
+    const big = await place();
+    await page.setViewportSize({ width: 800, height: 600 });
+    await page.waitForTimeout(300);
+    const small = await place();
+    if (big.w !== 1280 || small.w !== 640 || Math.abs(big.x - 2 * small.x) > 1 || Math.abs(big.y - 2 * small.y) > 1) {
+      fail(`the cursor after a resize: ${JSON.stringify({ big, small })}`);
+    } else console.log("ok: the text cursor follows the canvas on a resize");
     await context.close();
   }
 } finally {
