@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -205,7 +207,12 @@ TEST(Outputs, OutOfRangeArgumentsAreRefused) {
       {kHeadless + " --moons precise --clock '2501-01-01 00:00:00' keys x",
        "--clock: the precise model holds for the years 1600 to 2500 only"},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+#ifdef RINGEYE_WINDOW_PROGRAM
+  all.push_back({std::string(RINGEYE_WINDOW_PROGRAM) + " --config-dir ''",
+                 "--config-dir: the folder's name is empty"});
+#endif
+  for (const Case& c : all) {
     SCOPED_TRACE(c.command);
     const Result r = RunCommand("cd /tmp && " + c.command);
     EXPECT_EQ(r.status, 2) << r.out;

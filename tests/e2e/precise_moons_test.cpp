@@ -154,3 +154,32 @@ TEST(PreciseMoons, StepsAndTheTableUseThePreciseSky) {
 
 }  // namespace
 }  // namespace ringeye
+
+namespace ringeye {
+namespace {
+
+// The precise model's theories hold for the years 1600 to 2500: a date typed
+// beyond them is refused in place, and a step that would leave them does
+// nothing; the classic model goes on.
+TEST(PreciseMoons, StaysInsideItsYears) {
+  HeadlessRun typed("2000-01-01 00:00:00");
+  typed.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rd1\\r1\\r3000\\r0\\r0\\r");
+  typed.Look([](const Screen& screen, const ObservationState& st) {
+    EXPECT_EQ(st.utYear, 2000);
+    EXPECT_EQ(testing::RowFrom(screen, 26, 60), "Date out of range");
+  });
+  EXPECT_EQ(typed.Go(), 0);
+
+  for (const MoonModel model : {MoonModel::kPrecise, MoonModel::kClassic}) {
+    SCOPED_TRACE(MoonModelName(model));
+    HeadlessRun step("2500-12-31 23:55:00");
+    step.Moons(model).Config(Config0()).Keys("\\rf");
+    step.Look([model](const Screen&, const ObservationState& st) {
+      EXPECT_EQ(st.utYear, model == MoonModel::kPrecise ? 2500 : 2501);
+    });
+    EXPECT_EQ(step.Go(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace ringeye
