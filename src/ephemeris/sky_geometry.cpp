@@ -42,7 +42,7 @@ void JulianDate(ObservationState& s) {
   const double h = -std::floor((std::floor(yPrime / 100) + 1) * 3 / 4);
   j = std::floor(275 * m / 9) + j + d + g * h;
   j = j + 1721027.0 + 2 * g + (367 * y - 0.5);
-  s.julianDate = D(s.utHour) / 24 + j + D(s.minute) / 1440;
+  s.julianDate = D(s.utHour) / 24 + j + D(UtMinuteOf(s)) / 1440;
 }
 
 // Three Newton steps of Kepler's equation, then the true anomaly in [0, 2pi).

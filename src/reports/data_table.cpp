@@ -22,7 +22,7 @@ void ShowDataTable(ObservationState& s, Facility& io) {
   line(10, "Local Date: ##/##/####    Univ. Date: ##/##/####",
        {s.localMonth, s.localDay, s.localYear, s.utMonth, s.utDay, s.utYear});
   line(10, "Local Time:  ##:##:##     Univ. Time:  ##:##:##",
-       {s.localHour, s.minute, s.second, s.utHour, s.minute, s.second});
+       {s.localHour, s.minute, s.second, s.utHour, UtMinuteOf(s), s.second});
   io.PrintText("", true);
   line(27, "Julian Date : ########.###", {s.julianDate});
   line(13, "Right Ascension of Saturn : ###.## Hours",

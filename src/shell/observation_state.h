@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -85,36 +86,40 @@ struct ObservationState {
   SignedLabels poleLabel;  // [-1] "NORTH", [+1] "SOUTH", [0] empty
 
   // ---- Settings and flags ----
-  float zoomLevel = 0;          // moon whose orbit sets the scale, 1..satelliteCount
-  float zoomChanged = 0;        // 1 after a zoom key until the redraw, else 0
-  float invertState = 0;        // image orientation, 1..4
-  float xSign = 0;              // horizontal mirror factor of both views, +1 or -1
-  float ySign = 0;              // vertical mirror factor of the Earth view, +1 or -1
-  float showOrbits = 0;         // 1 while orbits are drawn
-  float showOrbitsPartner = 0;  // always 1 - showOrbits
-  float plainMoons = 0;         // 1 while the marks are plain white
-  float plainMoonsPartner = 0;  // always 1 - plainMoons
-  float selectedSatellite = 0;  // moon chosen with keys 1..8, 0 after key 0
-  float timeOverridden = 0;     // 0 while following the clock, 1 once the user set the time
-  std::string keyPressed;       // last key read by the main loop, empty when none
-  float utOffsetHours = 0;      // hours added to local time to get Universal Time
-  std::string configFileName;   // programBaseName + ".CFG"
-  float infoRow = 0;            // text row of the "LT:" line, 17 in graphics mode
-  float screenMaxX = 0;         // largest pixel column, 639 in graphics mode
-  float screenMaxY = 0;         // largest pixel row, 479 in graphics mode
-  float pixelAspect = 0;        // vertical offsets are divided by it, 1 in graphics mode
+  float zoomLevel = 0;           // moon whose orbit sets the scale, 1..satelliteCount
+  float zoomChanged = 0;         // 1 after a zoom key until the redraw, else 0
+  float invertState = 0;         // image orientation, 1..4
+  float xSign = 0;               // horizontal mirror factor of both views, +1 or -1
+  float ySign = 0;               // vertical mirror factor of the Earth view, +1 or -1
+  float showOrbits = 0;          // 1 while orbits are drawn
+  float showOrbitsPartner = 0;   // always 1 - showOrbits
+  float plainMoons = 0;          // 1 while the marks are plain white
+  float plainMoonsPartner = 0;   // always 1 - plainMoons
+  float selectedSatellite = 0;   // moon chosen with keys 1..8, 0 after key 0
+  float timeOverridden = 0;      // 0 while following the clock, 1 once the user set the time
+  std::string keyPressed;        // last key read by the main loop, empty when none
+  float utOffsetHours = 0;       // hours added to local time to get Universal Time: a
+                                 // whole number, or a multiple of a quarter hour
+  bool offsetFromClock = false;  // the offset follows the computer's time zone
+  std::string configFileName;    // programBaseName + ".CFG"
+  float infoRow = 0;             // text row of the "LT:" line, 17 in graphics mode
+  float screenMaxX = 0;          // largest pixel column, 639 in graphics mode
+  float screenMaxY = 0;          // largest pixel row, 479 in graphics mode
+  float pixelAspect = 0;         // vertical offsets are divided by it, 1 in graphics mode
 
   // ---- Time fields (whole values except typed fractions) ----
   float localYear = 0;       // local calendar year
   float localMonth = 0;      // local month, [1, 13)
   float localDay = 0;        // local day of the month, [1, month length + 1)
   float localHour = 0;       // local hour, [0, 24)
-  float minute = 0;          // minute, shared by local and Universal Time, [0, 60)
+  float minute = 0;          // local minute, [0, 60); Universal Time's too in a whole-hour zone
   float second = 0;          // second, shared by local and Universal Time, [0, 60)
   float utYear = 0;          // Universal Time year
   float utMonth = 0;         // Universal Time month, [1, 13)
   float utDay = 0;           // Universal Time day, [1, month length + 1)
   float utHour = 0;          // Universal Time hour, [0, 24)
+  float utMinute = 0;        // Universal Time minute, [0, 60): minute plus the offset's
+                             // part of an hour, carried into the hour
   float previousMinute = 0;  // minute at the last ten-minute check
   float previousSecond = 0;  // second at the last refresh of the time lines
 
@@ -205,5 +210,11 @@ void InitialiseState(ObservationState& s);
 // Index helper for the float-valued indices of the record (moon numbers, views).
 inline std::size_t Ix(float v) { return static_cast<std::size_t>(v); }
 inline std::size_t Ix(int v) { return static_cast<std::size_t>(v); }
+
+// Universal Time's minute: the local minute in a whole-hour zone (whatever the
+// record holds), utMinute in a zone with a part of an hour.
+inline float UtMinuteOf(const ObservationState& s) {
+  return s.utOffsetHours == std::trunc(s.utOffsetHours) ? s.minute : s.utMinute;
+}
 
 }  // namespace ringeye

@@ -18,8 +18,9 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io);
 // pixels, square pixels, the panel from text row 17, light grey text.
 void EnterMainScreenMode(ObservationState& s, Facility& io);
 
-// A whole number of hours from -24 to +24, optional sign, blanks around it;
-// nullopt for anything else.
+// The offset typed or stored: a whole number of hours from -24 to +24, or a
+// multiple of a quarter hour from -14 to +14 written "5.5", "5.75", "5:30",
+// "-3:30"; an optional sign, blanks around it; nullopt for anything else.
 std::optional<float> ParseOffsetAnswer(std::string_view answer);
 
 // The first configuration item as written so that it reads back the same:

@@ -101,7 +101,15 @@ void NormaliseCalendar(ObservationState& s) {
   s.utMonth = s.localMonth;
   s.utYear = s.localYear;
   s.utDay = s.localDay;
-  s.utHour = s.localHour + s.utOffsetHours;
+  // A whole-hour offset goes into the hour; the part of an hour of a
+  // half- or quarter-hour zone goes into Universal Time's own minute.
+  const float wholeHours = std::trunc(s.utOffsetHours);
+  s.utHour = s.localHour + wholeHours;
+  s.utMinute = s.minute;
+  if (s.utOffsetHours != wholeHours && Finite(s.utOffsetHours)) {
+    s.utMinute = s.minute + (s.utOffsetHours - wholeHours) * 60;
+    Carry(s.utMinute, s.utHour, 60);
+  }
   Carry(s.utHour, s.utDay, 24);
   CarryDay(s.utDay, s.utMonth, s.utYear);
 }

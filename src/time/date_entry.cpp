@@ -1,6 +1,7 @@
 // Date and time entry.
 #include "time/date_entry.h"
 
+#include <cmath>
 #include <string>
 
 #include "time/calendar.h"
@@ -37,8 +38,11 @@ void EnterUniversalTime(ObservationState& s, Facility& io) {
     trial.utDay = day;
     trial.utYear = year;
     trial.utHour = hour;
-    trial.minute = minute;
-    trial.localHour = trial.utHour - trial.utOffsetHours;
+    // The offset's whole hours come off the hour, its part of an hour off the
+    // minute; NormaliseCalendar carries both into range.
+    const float wholeHours = std::trunc(trial.utOffsetHours);
+    trial.minute = minute - (trial.utOffsetHours - wholeHours) * 60;
+    trial.localHour = trial.utHour - wholeHours;
     trial.localDay = trial.utDay;
     trial.localYear = trial.utYear;
     trial.localMonth = trial.utMonth;

@@ -11,7 +11,7 @@ void PrintTimeLines(const ObservationState& s, Facility& io) {
                     {s.localHour, s.minute, s.second, s.localMonth, s.localDay, s.localYear}, true);
   io.SetTextPosition(s.infoRow + 1, 1);
   io.PrintFormatted("UT: ##:##:##  ##/##/####",
-                    {s.utHour, s.minute, s.second, s.utMonth, s.utDay, s.utYear}, true);
+                    {s.utHour, UtMinuteOf(s), s.second, s.utMonth, s.utDay, s.utYear}, true);
 }
 
 void DrawInfoPanel(const ObservationState& s, Facility& io) {

@@ -48,6 +48,17 @@ TEST(TitleScreen, AnswersSetTheOffsetAndTheFile) {
       {"\"Home, sweet\",3\r\n", "4", 4, "\"Home, sweet\"\r\n 4 \r\n"},
       {"\"  padded \"\r\n3\r\n", "1", 1, "\"  padded \"\r\n 1 \r\n"},
       {"\r\n3\r\n", "2", 2, "\"\"\r\n 2 \r\n"},
+      // Zones with a part of an hour, in quarters, to 14 hours either way.
+      {kStored, "5.5", 5.5f, "Home\r\n 5.5 \r\n"},
+      {kStored, "5:30", 5.5f, "Home\r\n 5.5 \r\n"},
+      {kStored, "-3.5", -3.5f, "Home\r\n-3.5 \r\n"},
+      {kStored, "-3:30", -3.5f, "Home\r\n-3.5 \r\n"},
+      {kStored, "5.75", 5.75f, "Home\r\n 5.75 \r\n"},
+      {kStored, "5:45", 5.75f, "Home\r\n 5.75 \r\n"},
+      {kStored, "-12:45", -12.75f, "Home\r\n-12.75 \r\n"},
+      {kStored, "5:00", 5, "Home\r\n 5 \r\n"},
+      {kStored, "-0", 0, "Home\r\n 0 \r\n"},
+      {"Home\r\n 5.75 \r\n", "", 5.75f, "Home\r\n 5.75 \r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("answer '" + c.answer + "' to " + c.stored);
@@ -66,7 +77,8 @@ TEST(TitleScreen, AnswersSetTheOffsetAndTheFile) {
 }
 
 TEST(TitleScreen, RefusedAnswersAreAskedAgainAndWriteNothing) {
-  for (const char* answer : {"5.5", "abc", "99", "5-", "--5", "+"}) {
+  for (const char* answer :
+       {"5.2", "abc", "99", "5-", "--5", "+", "5:20", "5.", ":30", "14:15", "-15.5", "5.5.5"}) {
     SCOPED_TRACE(answer);
     HeadlessRun run;
     run.Config(kStored)
@@ -96,7 +108,7 @@ TEST(TitleScreen, BadConfigurationFilesEndTheProgram) {
   };
   const Case cases[] = {{"missing", std::nullopt},         {"empty", ""},
                         {"one item", "Home\r\n"},          {"offset abc", "Home\r\nabc\r\n"},
-                        {"offset 5.5", "Home\r\n5.5\r\n"}, {"offset 99", "Home\r\n99\r\n"},
+                        {"offset 5.2", "Home\r\n5.2\r\n"}, {"offset 99", "Home\r\n99\r\n"},
                         {"offset nothing", "Home,\r\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
