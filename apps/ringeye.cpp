@@ -17,7 +17,7 @@ constexpr int kWindowIconSize = 64;  // pixels
 
 const ringeye::ProgramSpec kProgram{
     "ringeye",
-    "usage: ringeye [--moons classic|precise] [--config-dir DIR]\n"
+    "usage: ringeye [--moons classic|precise] [--config-dir DIR] [--computer-zone]\n"
     "Saturn, its rings and its eight classical moons as they stand now, for an\n"
     "observer at a telescope, in a window. Keys: h help, x exit, t table of data.\n"
     "\n"
@@ -25,11 +25,14 @@ const ringeye::ProgramSpec kProgram{
     "                           (precise: years 1600 to 2500 only)\n"
     "  --config-dir DIR         run in DIR, where RINGEYE.CFG is kept\n"
     "                           (default: the current directory)\n"
+    "  --computer-zone          Universal Time from the computer's time zone at every\n"
+    "                           instant (summer time included) instead of the offset\n"
+    "                           in RINGEYE.CFG, unless one is typed at the title\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
     "\n"
     "Example: ringeye --moons precise\n",
-    {},
+    {{"--computer-zone", false}},
     ringeye::MoonModel::kClassic,
     true,
     {}};
@@ -61,7 +64,7 @@ int Run(int argc, char** argv) {
       host.SetIcon(iconScreen, kWindowIconSize);
     }
     Facility io(screen, host);
-    status = RunProgram(state, io, model);
+    status = RunProgram(state, io, model, line.flags.count("--computer-zone") > 0);
   } catch (const std::exception& e) {
     std::cerr << "ringeye: " << e.what() << '\n';
     return 1;

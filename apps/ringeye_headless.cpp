@@ -26,6 +26,7 @@ const ringeye::ProgramSpec kProgram{
     "ringeye-headless",
     "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
     "classic|precise]\n"
+    "                        [--computer-zone]\n"
     "                        [keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n"
     "       ringeye-headless --icon SIZE FILE.png\n"
     "Runs Ringeye without a display: the same program, keys from a script, a\n"
@@ -38,13 +39,15 @@ const ringeye::ProgramSpec kProgram{
     "  --dir DIR                     run in DIR, where RINGEYE.CFG is kept\n"
     "  --moons classic|precise       the model of the moons (default classic)\n"
     "                                (precise: years 1600 to 2500 only)\n"
+    "  --computer-zone               Universal Time from the zone TZ gives for the clock\n"
+    "                                (as the menu entry starts the program)\n"
     "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
     "  --help, --version\n"
     "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
     "{Left} {Right}), wait SECONDS, polls N, png FILE, text FILE.\n"
     "\n"
     "Example: ringeye-headless --clock \"2000-01-01 00:00:00\" keys '\\r' png main.png\n",
-    {{"--clock", true}, {"--dir", true}, {"--icon", true}},
+    {{"--clock", true}, {"--dir", true}, {"--icon", true}, {"--computer-zone", false}},
     ringeye::MoonModel::kClassic,
     false,
     {"keys", "wait", "polls", "png", "text"}};
@@ -62,6 +65,7 @@ struct Request {
   std::string dir;                                          // the program's working directory
   std::vector<ringeye::ScriptAction> script;                // the actions, in order
   ringeye::MoonModel model = ringeye::MoonModel::kClassic;  // --moons
+  bool computerZone = false;                                // --computer-zone
 };
 
 // Reads the options and the actions; an error message, or "" when all is well.
@@ -75,6 +79,7 @@ std::string ParseArguments(const ringeye::CommandLine& line, Request& request) {
     if (request.dir.empty()) return "--dir: the folder's name is empty";
   }
   request.model = line.model;
+  request.computerZone = line.flags.count("--computer-zone") > 0;
   if (line.Has("--clock") && request.model == ringeye::MoonModel::kPrecise &&
       (static_cast<double>(request.clock.year) < ringeye::kPreciseFirstYear ||
        static_cast<double>(request.clock.year) > ringeye::kPreciseLastYear)) {
@@ -169,7 +174,7 @@ int Run(int argc, char** argv) {
   Facility io(screen, host);
   ObservationState state;
   try {
-    const int status = RunProgram(state, io, request.model);
+    const int status = RunProgram(state, io, request.model, request.computerZone);
     host.FinishScript();
     return status;
   } catch (const ScriptFinished&) {

@@ -1,5 +1,5 @@
-// Ringeye in a web page: the same program on the web host. The page passes
-// "--moons precise" for ?moons=precise.
+// Ringeye in a web page: the same program on the web host, following the
+// browser's time zone.
 #include <emscripten.h>
 
 #include <stdexcept>
@@ -17,8 +17,15 @@ EM_JS(void, ringeye_js_notice, (const char* text), { Module.ringeyeNotice(UTF8To
 
 int main(int argc, char** argv) {
   using namespace ringeye;
+  // The page passes "--moons precise" for ?moons=precise, and always
+  // "--computer-zone": the page follows the browser's time zone.
   MoonModel model = MoonModel::kClassic;
-  if (argc == 3 && std::string(argv[1]) == "--moons") ParseMoonModel(argv[2], model);
+  bool computerZone = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--moons" && i + 1 < argc) ParseMoonModel(argv[++i], model);
+    if (arg == "--computer-zone") computerZone = true;
+  }
   // The page carries no planets' theory (libnova is not built for it).
   if (model == MoonModel::kPrecise) {
     ringeye_js_notice(
@@ -32,7 +39,7 @@ int main(int argc, char** argv) {
   ObservationState state;
   int status = 1;
   try {
-    status = RunProgram(state, io, model);
+    status = RunProgram(state, io, model, computerZone);
   } catch (const std::exception& e) {
     WriteErr(std::string("ringeye: ") + e.what() + '\n');
   }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes a starter RINGEYE.CFG in DIR when it has none: "My observatory" and the
-# whole hours to add to local time to get Universal Time, from this computer's
-# time zone (the minutes of a half-hour zone dropped). Mode 0600. Says what it
+# hours to add to local time to get Universal Time, from this computer's time
+# zone now (5.5 or 5.75 in a zone with a part of an hour). Mode 0600. Says what it
 # did; a RINGEYE.CFG that is a link leading nowhere is reported and left alone
 # (exit 1).
 #   make-starter-config.sh DIR
@@ -14,10 +14,11 @@ if [ -L "$file" ]; then
     "remove the link or make its file" >&2
   exit 1
 fi
-zone=$(date +%z)
-sign=$(printf '%s' "$zone" | cut -c1)
-hours=$(printf '%s' "$zone" | cut -c2-3 | sed 's/^0//')
-if [ "$sign" = "+" ]; then offset=$((-hours)); else offset=$hours; fi
+offset=$(date +%z | awk '{
+  hours = substr($0, 2, 2) + substr($0, 4, 2) / 60
+  if (substr($0, 1, 1) == "+") hours = -hours
+  if (hours == int(hours)) printf "%d", hours; else printf "%g", hours
+}')
 umask 077
 temp=$(mktemp -- "$dir/.RINGEYE.CFG.XXXXXX")
 printf 'My observatory\r\n%s\r\n' "$offset" >"$temp"

@@ -102,9 +102,9 @@
     }
   }
   function starterConfig() {
-    // The whole hours to add to local time to get Universal Time, from the
-    // browser's time zone (a half hour dropped).
-    const offset = Math.trunc(new Date().getTimezoneOffset() / 60);
+    // The hours to add to local time to get Universal Time, from the
+    // browser's time zone now (5.5 or 5.75 in a zone with a part of an hour).
+    const offset = new Date().getTimezoneOffset() / 60;
     return "My observatory\r\n" + (offset === 0 ? 0 : offset) + "\r\n";
   }
   function startingConfig() {
@@ -181,8 +181,9 @@
   }
 
   window.Module = {
-    arguments: new URLSearchParams(location.search).get("moons") === "precise"
-      ? ["--moons", "precise"] : [],
+    // The page follows the browser's time zone at every instant.
+    arguments: (new URLSearchParams(location.search).get("moons") === "precise"
+      ? ["--moons", "precise"] : []).concat(["--computer-zone"]),
     canvas: canvas,
     print: (line) => out.push(line),
     printErr: (line) => err.push(line),

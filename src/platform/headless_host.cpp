@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 
@@ -155,6 +156,22 @@ std::optional<std::string> HeadlessHost::PollKey() {
 
 void HeadlessHost::FinishScript() {
   while (next_ < script_.size()) RunPicture(script_[next_++]);
+}
+
+ClockReading HeadlessHost::LocalClock() {
+  ClockReading c = clock_;
+  std::tm local{};
+  local.tm_year = c.year - 1900;
+  local.tm_mon = c.month - 1;
+  local.tm_mday = c.day;
+  local.tm_hour = c.hour;
+  local.tm_min = c.minute;
+  local.tm_sec = c.second;
+  local.tm_isdst = -1;  // as the zone's rules say for that day
+  if (std::mktime(&local) != static_cast<std::time_t>(-1)) {
+    c.zoneMinutes = static_cast<int>(local.tm_gmtoff / 60);
+  }
+  return c;
 }
 
 }  // namespace ringeye

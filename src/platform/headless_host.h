@@ -43,7 +43,8 @@ class HeadlessHost : public Host {
   void WaitEvent(int) override {}
   void WaitFrame() override {}
   void Pause(int) override {}
-  ClockReading LocalClock() override { return clock_; }
+  // The virtual clock, with the zone that the TZ setting gives at that local time.
+  ClockReading LocalClock() override;
   bool QuitRequested() override { return false; }
 
   // After the program has ended: the remaining pictures and texts are taken

@@ -30,6 +30,8 @@ struct ClockReading {
   int minute = 0;       // 0..59
   int second = 0;       // 0..59
   int millisecond = 0;  // 0..999
+  int zoneMinutes = 0;  // local time minus Universal Time, minutes, as the system
+                        // gives it for this instant (summer time included)
 };
 
 // The system's local wall clock, now.

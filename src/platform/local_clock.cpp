@@ -18,6 +18,7 @@ ClockReading ReadLocalClock() {
   c.hour = local.tm_hour;
   c.minute = local.tm_min;
   c.second = local.tm_sec;
+  c.zoneMinutes = static_cast<int>(local.tm_gmtoff / 60);
   c.millisecond = static_cast<int>(
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
   return c;

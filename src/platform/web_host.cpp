@@ -46,8 +46,9 @@ EM_ASYNC_JS(void, ringeye_js_frame, (), {
 EM_JS(void, ringeye_js_clock, (int* fields), {
   const now = new Date();
   const values = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(),
-                  now.getMinutes(), now.getSeconds(), now.getMilliseconds()];
-  for (let i = 0; i < 7; i++) HEAP32[(fields >> 2) + i] = values[i];
+                  now.getMinutes(), now.getSeconds(), now.getMilliseconds(),
+                  -now.getTimezoneOffset()];
+  for (let i = 0; i < 8; i++) HEAP32[(fields >> 2) + i] = values[i];
 });
 EM_JS(void, ringeye_js_cursor, (int visible, int x, int y, int width, int height, int blinkMs,
                                 int r, int g, int b), {
@@ -102,9 +103,9 @@ void WebHost::Pause(int milliseconds) {
 void WebHost::WaitFrame() { ringeye_js_frame(); }
 
 ClockReading WebHost::LocalClock() {
-  int f[7] = {};
+  int f[8] = {};
   ringeye_js_clock(f);
-  return {f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
+  return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
 }
 
 void WebHost::ShowCursor(bool visible, int row, int column) {

@@ -112,11 +112,12 @@ void RunMainLoop(ObservationState& s, Facility& io) {
   }
 }
 
-int RunProgram(ObservationState& s, Facility& io, MoonModel model) {
+int RunProgram(ObservationState& s, Facility& io, MoonModel model, bool computerZone) {
   try {
     try {
       InitialiseState(s);
       s.moonModel = model;
+      s.offsetFromClock = computerZone;
       ShowTitleAndConfigure(s, io);
       RunMainLoop(s, io);
     } catch (const QuitRequest&) {

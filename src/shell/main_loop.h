@@ -13,7 +13,9 @@ namespace ringeye {
 // The whole program: InitialiseState, the title screen, the main loop. Returns
 // the exit status: 0 after the exit screen (key x or a closed window), 1
 // after a fatal facility error (its message on standard error). The moons
-// follow the given model.
-int RunProgram(ObservationState& s, Facility& io, MoonModel model = MoonModel::kClassic);
+// follow the given model; with computerZone the offset to Universal Time
+// follows the computer's time zone unless one is typed at the title.
+int RunProgram(ObservationState& s, Facility& io, MoonModel model = MoonModel::kClassic,
+               bool computerZone = false);
 
 }  // namespace ringeye

@@ -9,6 +9,7 @@
 
 #include "platform/palette.h"
 #include "platform/safe_file.h"
+#include "time/clock_reading.h"
 
 namespace ringeye {
 
@@ -91,6 +92,9 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
                         "\" is not a whole number of hours from -24 to 24" + kHowToMake);
   }
   s.utOffsetHours = *offset;
+  // Started for a user (the menu, the page): the computer's zone now, not the
+  // stored offset, unless an offset is typed below.
+  if (s.offsetFromClock) s.utOffsetHours = ZoneOffsetHours(io);
 
   io.SetTextPosition(9, 23);
   io.PrintText("      Ringeye ", true);
@@ -111,6 +115,7 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
     if (answer.find_first_not_of(" \t") == std::string::npos) break;  // keep the stored offset
     if (const auto value = ParseOffsetAnswer(answer)) {
       s.utOffsetHours = *value;
+      s.offsetFromClock = false;  // the typed offset holds for this run
       io.OpenForOutput(s.configFileName);
       io.WriteLine(QuoteConfigItem(firstItem));
       io.WriteLine(FormatNumber(s.utOffsetHours));

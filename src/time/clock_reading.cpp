@@ -27,7 +27,13 @@ void SetClockFields(ObservationState& s, std::string_view date, std::string_view
   NormaliseCalendar(s);
 }
 
+float ZoneOffsetHours(Facility& io) {
+  const int minutes = io.host().LocalClock().zoneMinutes;
+  return minutes == 0 ? 0.0f : static_cast<float>(-minutes) / 60;
+}
+
 void ReadSystemClock(ObservationState& s, Facility& io) {
+  if (s.offsetFromClock) s.utOffsetHours = ZoneOffsetHours(io);
   const std::string date = io.SystemDate();
   const std::string time = io.SystemTime();
   SetClockFields(s, date, time);

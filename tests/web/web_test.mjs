@@ -30,6 +30,24 @@ function reference(keys, configBytes = config0) {
   return rgb;
 }
 
+// The runner's picture after the keys, started as the menu starts the
+// program: the browser's zone as TZ, its local time as the clock.
+function zoneReference(keys, zone, when, configBytes) {
+  const dir = mkdtempSync(join(tmpdir(), "ringeye-web-"));
+  writeFileSync(join(dir, "RINGEYE.CFG"), configBytes, "latin1");
+  const parts = Object.fromEntries(new Intl.DateTimeFormat("en-CA", {
+    timeZone: zone, year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit",
+    minute: "2-digit", second: "2-digit", hourCycle: "h23",
+  }).formatToParts(when).map((p) => [p.type, p.value]));
+  const clock = `${parts.year}-${parts.month}-${parts.day} ${parts.hour}:${parts.minute}:${parts.second}`;
+  const actions = keys.flatMap((k) => ["keys", k]);
+  execFileSync(headless, ["--computer-zone", "--clock", clock, "--dir", dir, ...actions, "png",
+                          join(dir, "ref.png")], { env: { ...process.env, TZ: zone } });
+  const rgb = execFileSync("convert", [join(dir, "ref.png"), "rgb:-"], { maxBuffer: 1 << 24 });
+  rmSync(dir, { recursive: true });
+  return rgb;
+}
+
 // Waits until the canvas shows the picture (the program may still be drawing).
 async function expectCanvas(page, name, expected) {
   let differing = -1;
@@ -123,7 +141,10 @@ try {
       .catch(async () => fail(`localStorage holds ${JSON.stringify(await page.evaluate(() => localStorage.getItem("RINGEYE.CFG")))}`));
     await page.reload();
     await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
-    await expectCanvas(page, "the title screen after a reload", reference([], written));
+    // The page follows the browser's zone (UTC here): the title's default is
+    // its offset, 0, while the file keeps the offset typed.
+    await expectCanvas(page, "the title screen after a reload",
+                       zoneReference([], "UTC", new Date("2000-01-01T00:00:00Z"), written));
     const kept = await page.evaluate(() => localStorage.getItem("RINGEYE.CFG"));
     if (kept !== written) fail(`after a reload: ${JSON.stringify(kept)}`);
     await context.close();
@@ -262,6 +283,45 @@ try {
     if (big.w !== 1280 || small.w !== 640 || Math.abs(big.x - 2 * small.x) > 1 || Math.abs(big.y - 2 * small.y) > 1) {
       fail(`the cursor after a resize: ${JSON.stringify({ big, small })}`);
     } else console.log("ok: the text cursor follows the canvas on a resize");
+    await context.close();
+  }
+  // The browser's time zone, on a first visit and after summer time began
+  // between two visits: the main screen (its UT line and the sky) as the
+  // runner draws it in that zone.
+  {
+    const visits = [
+      ["Asia/Kolkata", "2026-01-14T22:42:00Z"], ["Asia/Kathmandu", "2026-01-14T22:27:00Z"],
+      ["America/St_Johns", "2026-01-15T07:42:00Z"], ["America/St_Johns", "2026-07-15T06:42:00Z"],
+      ["America/New_York", "2026-07-15T08:12:00Z"], ["Pacific/Chatham", "2026-01-14T14:27:00Z"],
+      ["Pacific/Kiritimati", "2026-01-14T14:12:00Z"], ["UTC", "2026-01-15T04:12:00Z"],
+    ];
+    for (const [zone, instant] of visits) {
+      const context = await browser.newContext({ timezoneId: zone });
+      const page = await context.newPage();
+      const when = new Date(instant);
+      await page.clock.setFixedTime(when);
+      await page.goto(url);
+      await started(page);
+      const starter = await stored(page);
+      await page.keyboard.press("Enter");
+      await expectCanvas(page, `${zone} at ${instant}, first visit`,
+                         zoneReference(["\\r"], zone, when, starter));
+      await context.close();
+    }
+    // Berlin: first visit in January, again in July with the January file.
+    const context = await browser.newContext({ timezoneId: "Europe/Berlin" });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date("2026-01-15T03:12:00Z"));
+    await page.goto(url);
+    await started(page);
+    const january = await stored(page);
+    if (january !== "My observatory\r\n-1\r\n") fail(`Berlin's starter file ${JSON.stringify(january)}`);
+    await page.clock.setFixedTime(new Date("2026-07-15T02:12:00Z"));
+    await page.reload();
+    await started(page);
+    await page.keyboard.press("Enter");
+    await expectCanvas(page, "Berlin in July after a visit in January",
+                       zoneReference(["\\r"], "Europe/Berlin", new Date("2026-07-15T02:12:00Z"), january));
     await context.close();
   }
 } finally {
