@@ -1,5 +1,5 @@
 // The month's chart of the moons' east-west wanderings, as PNG or SVG:
-//   ringeye-chart --month YYYY-MM [--tz HOURS] [--size WxH] [--mirror]
+//   ringeye-chart --month YYYY-MM [--tz ZONE] [--size WxH] [--mirror]
 //                 [--moons precise|classic] OUTPUT.png|OUTPUT.svg
 #include <cctype>
 #include <cstdio>
@@ -18,14 +18,16 @@ namespace {
 
 const ringeye::ProgramSpec kProgram{
     "ringeye-chart",
-    "usage: ringeye-chart --month YYYY-MM [--tz HOURS] [--size WxH] [--mirror]\n"
+    "usage: ringeye-chart --month YYYY-MM [--tz ZONE] [--size WxH] [--mirror]\n"
     "                     [--moons precise|classic] OUTPUT.png|OUTPUT.svg\n"
     "A month's chart of Saturn's moons: time runs down the page, a row a day;\n"
     "the globe and the rings are the band in the middle, to scale; each moon's\n"
     "east-west offset is a curve in its colour, dashed while the globe hides it.\n"
     "\n"
     "  --month YYYY-MM          the month, years 1600 to 2500\n"
-    "  --tz HOURS               the days' zone, whole hours from UT, -12 to 14\n"
+    "  --tz ZONE                the days' zone: hours from UT, -12 to 14, whole or in\n"
+    "                           quarters (5.5, 5:30, -3:30), or a zone's name\n"
+    "                           (Europe/Berlin), its summer time included\n"
     "                           (default 0)\n"
     "  --size WxH               pixels, each 480 to 4000 (default 960x1200)\n"
     "  --mirror                 east on the right, as a mirror-reversing telescope\n"
@@ -70,9 +72,10 @@ int Run(int argc, char** argv) {
       !ringeye::WholeNumber(month.substr(5), 1, 12, options.month)) {
     return Fail("--month: not a month YYYY-MM from 1600 to 2500: " + month);
   }
-  if (line.values.count("--tz") &&
-      !ringeye::WholeNumber(line.values["--tz"], -12, 14, options.zoneHours)) {
-    return Fail("--tz: not whole hours from -12 to 14: " + line.values["--tz"]);
+  if (line.values.count("--tz")) {
+    const auto zone = ringeye::LocalZone::Read(line.values["--tz"]);
+    if (!zone) return Fail("--tz: " + ringeye::NotAZone(line.values["--tz"]));
+    options.zone = *zone;
   }
   if (line.values.count("--size")) {
     const std::string& size = line.values["--size"];

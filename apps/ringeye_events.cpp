@@ -2,15 +2,19 @@
 //   ringeye-events --from DATE --to DATE [--moons precise|classic] [--json]
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "almanac/events.h"
+#include "almanac/local_zone.h"
 #include "command_line.h"
 #include "shell/moon_table.h"
 #include "shell/observation_state.h"
 #include "time/civil_time.h"
+#include "time/offset_text.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ constexpr ringeye::DateRules kDates{1600, 2500, true, ringeye::Calendar::kCivil}
 
 const ringeye::ProgramSpec kProgram{
     "ringeye-events",
-    "usage: ringeye-events --from DATE --to DATE [--moons precise|classic] [--json]\n"
+    "usage: ringeye-events --from DATE --to DATE [--tz ZONE] [--moons precise|classic] [--json]\n"
     "The events of Saturn's moons and rings from one date to another, one line\n"
     "each in time order, times in Universal Time (UT):\n"
     "  transit, occultation    the moon's centre inside the globe's outline, in front\n"
@@ -37,11 +41,15 @@ const ringeye::ProgramSpec kProgram{
     "                           of the Gregorian calendar, at most 20 years apart;\n"
     "                           a --to without a time takes in that whole day\n"
     "  --moons precise|classic  the model of the moons (default precise)\n"
+    "  --tz ZONE                local time: the dates typed and the times printed are\n"
+    "                           in ZONE, hours from UT, -12 to 14, whole or in quarters\n"
+    "                           (5.5, 5:30, -3:30), or a zone's name (Asia/Kolkata),\n"
+    "                           its summer time included; --json adds local times\n"
     "  --json                   one JSON object instead of lines\n"
     "  --help, --version\n"
     "\n"
     "Example: ringeye-events --from 2025-09-01 --to 2025-09-30\n",
-    {{"--from", true}, {"--to", true}, {"--json", false}},
+    {{"--from", true}, {"--to", true}, {"--json", false}, {"--tz", true}},
     ringeye::MoonModel::kPrecise,
     false,
     {}};
@@ -64,19 +72,47 @@ std::string Kind(const Event& e) {
   return text;
 }
 
-void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, double from,
-                double to) {
-  std::cout << "# Ringeye events from " << ringeye::MinuteText(from) << " to "
-            << ringeye::MinuteText(to) << " UT, " << ModelText(model) << "\n";
-  std::cout << "# time (UT)         moon       event                                 start (UT)"
-               "        end (UT)\n";
+// Times as printed: UT, or local time in the zone given with --tz.
+struct Times {
+  const ringeye::LocalZone* zone = nullptr;  // none: UT
+
+  double Local(double jd) const { return zone ? jd + zone->MinutesAt(jd) / 1440.0 : jd; }
+  std::string Minute(double jd) const { return ringeye::MinuteText(Local(jd)); }
+  // "2025-09-01T05:30:00+05:30", the local time with its offset.
+  std::string Second(double jd) const {
+    std::string text = ringeye::SecondText(Local(jd));
+    const int minutes = zone->MinutesAt(jd);
+    char offset[24];
+    std::snprintf(offset, sizeof offset, "%c%02d:%02d", minutes < 0 ? '-' : '+',
+                  std::abs(minutes) / 60, std::abs(minutes) % 60);
+    text.pop_back();  // the Z of UT
+    return text + offset;
+  }
+  std::string Column() const { return zone ? "local" : "UT"; }
+  std::string Named(double jd) const {
+    return zone ? zone->name() +
+                      (zone->fixed() ? "" : " (" + ringeye::UtOffsetText(zone->MinutesAt(jd)) + ")")
+                : "UT";
+  }
+};
+
+void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
+                const Times& times) {
+  std::cout << "# Ringeye events from " << times.Minute(from) << " to " << times.Minute(to) << " "
+            << times.Named(from) << ", " << ModelText(model) << "\n";
+  char columns[200];
+  std::snprintf(columns, sizeof columns, "# %-18smoon       event%33s%-18s%s\n",
+                ("time (" + times.Column() + ")").c_str(), "",
+                ("start (" + times.Column() + ")").c_str(),
+                ("end (" + times.Column() + ")").c_str());
+  std::cout << columns;
   for (const Event& e : events) {
     char line[200];
-    std::snprintf(line, sizeof line, "%-16s   %-9s  %-36s", ringeye::MinuteText(e.time).c_str(),
+    std::snprintf(line, sizeof line, "%-16s   %-9s  %-36s", times.Minute(e.time).c_str(),
                   Moon(e).c_str(), Kind(e).c_str());
     std::string text = line;
     if (ringeye::Lasts(e.kind)) {
-      text += "  " + ringeye::MinuteText(e.start) + "  " + ringeye::MinuteText(e.end);
+      text += "  " + times.Minute(e.start) + "  " + times.Minute(e.end);
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     std::cout << text << '\n';
@@ -84,13 +120,16 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
   if (events.empty()) std::cout << "# no events\n";
 }
 
-void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to) {
+void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
+               const Times& times) {
   std::cout << "{\"model\":\"" << ringeye::MoonModelName(model) << "\",\"from\":\""
-            << ringeye::SecondText(from) << "\",\"to\":\"" << ringeye::SecondText(to)
-            << "\",\"events\":[";
+            << ringeye::SecondText(from) << "\",\"to\":\"" << ringeye::SecondText(to) << "\",";
+  if (times.zone) std::cout << "\"zone\":\"" << times.zone->name() << "\",";
+  std::cout << "\"events\":[";
   for (std::size_t i = 0; i < events.size(); ++i) {
     const Event& e = events[i];
     std::cout << (i ? ",\n" : "\n") << "{\"time\":\"" << ringeye::SecondText(e.time) << "\",";
+    if (times.zone) std::cout << "\"localTime\":\"" << times.Second(e.time) << "\",";
     if (e.moon == 0) {
       std::cout << "\"moon\":null,";
     } else {
@@ -100,6 +139,10 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
     if (ringeye::Lasts(e.kind)) {
       std::cout << ",\"start\":\"" << ringeye::SecondText(e.start) << "\",\"end\":\""
                 << ringeye::SecondText(e.end) << "\"";
+      if (times.zone) {
+        std::cout << ",\"localStart\":\"" << times.Second(e.start) << "\",\"localEnd\":\""
+                  << times.Second(e.end) << "\"";
+      }
     }
     if (e.moon == 0) std::cout << ",\"northward\":" << (e.northward ? "true" : "false");
     std::cout << "}";
@@ -130,22 +173,32 @@ int Run(int argc, char** argv) {
   if (!ringeye::ReadCivilTime(toText, kDates, toTime, toForm)) {
     return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500: " + toText);
   }
-  const double from = ringeye::JulianDayOf(fromTime);
-  const double to = ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0);
+  std::optional<ringeye::LocalZone> zone;
+  if (line.Has("--tz")) {
+    zone = ringeye::LocalZone::Read(line.Value("--tz"));
+    if (!zone) return Fail("--tz: " + ringeye::NotAZone(line.Value("--tz")));
+  }
+  // The dates are in the zone given, UT without one.
+  const ringeye::LocalZone ut;
+  const ringeye::LocalZone& in = zone ? *zone : ut;
+  const double from = in.UtOf(ringeye::JulianDayOf(fromTime));
+  const double to =
+      in.UtOf(ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0));
   if (!(to > from)) return Fail("--to must come after --from");
   // Twenty calendar years on from --from (a 29 February lands on the 28th).
   ringeye::CivilTime latest = fromTime;
   latest.year += kLongestSpanYears;
   if (!ringeye::CivilDayExists(latest.year, latest.month, latest.day)) latest.day -= 1;
-  if (to > ringeye::JulianDayOf(latest)) {
+  if (to > in.UtOf(ringeye::JulianDayOf(latest))) {
     return Fail("--from and --to are more than 20 years apart");
   }
 
   const std::vector<Event> events = ringeye::FindEvents(model, from, to);
+  const Times times{zone ? &*zone : nullptr};
   if (line.Has("--json")) {
-    PrintJson(events, model, from, to);
+    PrintJson(events, model, from, to, times);
   } else {
-    PrintLines(events, model, from, to);
+    PrintLines(events, model, from, to, times);
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/palette.h"
 #include "shell/moon_table.h"
 #include "time/civil_time.h"
+#include "time/offset_text.h"
 
 namespace ringeye {
 
@@ -42,13 +43,6 @@ std::string CaptionModel(MoonModel model) {
 
 }  // namespace
 
-std::string ZoneText(int zoneHours) {
-  if (zoneHours == 0) return "UT";
-  char text[16];
-  std::snprintf(text, sizeof text, "UT%+d", zoneHours);
-  return text;
-}
-
 Chart MakeChart(const ChartOptions& o) {
   Chart c;
   c.width = o.width;
@@ -64,20 +58,39 @@ Chart MakeChart(const ChartOptions& o) {
   // The month from 0h on its first day to 0h on the next month's, in the zone.
   const int nextYear = o.month == 12 ? o.year + 1 : o.year;
   const int nextMonth = o.month == 12 ? 1 : o.month + 1;
-  const double zone = o.zoneHours / 24.0;
-  const double t0 = JulianDayOf({o.year, o.month, 1, 0, 0, 0}) - zone;
-  const double t1 = JulianDayOf({nextYear, nextMonth, 1, 0, 0, 0}) - zone;
+  const double t0 = o.zone.UtOf(JulianDayOf({o.year, o.month, 1, 0, 0, 0}));
+  const double t1 = o.zone.UtOf(JulianDayOf({nextYear, nextMonth, 1, 0, 0, 0}));
+  // Each day's 0h in UT: a whole day apart in a fixed zone; in a named one, as
+  // its rules say (a summer-time change makes a day of 23 or 25 hours).
+  const int days = DaysInMonth(o.year, o.month);
+  auto dayStart = [&](int d) {
+    if (o.zone.fixed() || d == 0) return t0 + d;
+    if (d == days) return t1;
+    return o.zone.UtOf(JulianDayOf({o.year, o.month, 1 + d, 0, 0, 0}));
+  };
+  // A named zone's offset on the first day, and the days whose offset differs
+  // from it, marked "*".
+  const int firstOffset = o.zone.MinutesAt(t0);
+  int otherOffset = firstOffset;
+  std::string zoneText = o.zone.name();
+  if (!o.zone.fixed()) {
+    for (int d = 1; d < days; ++d) {
+      const int m = o.zone.MinutesAt(dayStart(d));
+      if (m != firstOffset) otherOffset = m;
+    }
+    zoneText += " (" + UtOffsetText(firstOffset) +
+                (otherOffset != firstOffset ? ", * " + UtOffsetText(otherOffset) : "") + ")";
+  }
   auto yOf = [&](double jd) {
     return at.plotTop + (jd - t0) / (t1 - t0) * (at.plotBottom - at.plotTop);
   };
 
   // The caption: what, when, in which zone, which model, which way round.
   const std::string monthName = kMonthNames[o.month - 1];
-  const std::string caption[] = {
-      "Saturn's moons in " + monthName + " " + std::to_string(o.year),
-      "days from 0h " + ZoneText(o.zoneHours) + ", " + CaptionModel(o.model),
-      o.mirror ? "west left, east right (mirror-reversed view)"
-               : "east left, west right (inverted telescope view)"};
+  const std::string caption[] = {"Saturn's moons in " + monthName + " " + std::to_string(o.year),
+                                 "days from 0h " + zoneText + ", " + CaptionModel(o.model),
+                                 o.mirror ? "west left, east right (mirror-reversed view)"
+                                          : "east left, west right (inverted telescope view)"};
   for (std::size_t i = 0; i < 3; ++i) {
     c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
                         caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
@@ -87,13 +100,13 @@ Chart MakeChart(const ChartOptions& o) {
       {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
 
   // A line at each day's 0h, labelled with the day.
-  const int days = DaysInMonth(o.year, o.month);
   for (int d = 0; d <= days; ++d) {
-    const double y = std::round(yOf(t0 + d));
+    const double y = std::round(yOf(dayStart(d)));
     c.boxes.push_back({at.plotLeft, y, at.plotRight - at.plotLeft, 1, colour::kBlue});
     if (d == days) break;
     char text[16];
-    std::snprintf(text, sizeof text, "%.3s %2d", monthName.c_str(), d + 1);
+    const bool other = !o.zone.fixed() && o.zone.MinutesAt(dayStart(d)) != firstOffset;
+    std::snprintf(text, sizeof text, "%.3s %2d%s", monthName.c_str(), d + 1, other ? "*" : "");
     c.labels.push_back({4, y - kGlyphHeight / 2.0, text, colour::kLightGrey});
   }
 

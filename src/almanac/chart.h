@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/local_zone.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -14,7 +15,7 @@ namespace ringeye {
 struct ChartOptions {
   int year = 2000;      // the month, in the chart's zone: 1600..2500
   int month = 1;        // 1..12
-  int zoneHours = 0;    // the zone's offset from UT, hours, -12..14
+  LocalZone zone;       // the days' zone: UT, a fixed offset, or a named zone
   int width = 960;      // pixels, 480..4000
   int height = 1200;    // pixels, 480..4000
   bool mirror = false;  // east on the right, as in a mirror-reversing telescope
@@ -60,8 +61,5 @@ struct Chart {
 };
 
 Chart MakeChart(const ChartOptions& options);
-
-// "UT", "UT+2", "UT-5".
-std::string ZoneText(int zoneHours);
 
 }  // namespace ringeye

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
+#include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "platform/palette.h"
 #include "platform/safe_file.h"
 #include "time/clock_reading.h"
+#include "time/offset_text.h"
 
 namespace ringeye {
 
@@ -28,36 +28,13 @@ constexpr int kMessageColumn = 17;
 std::optional<float> ParseOffsetAnswer(std::string_view answer) {
   constexpr int kMostWholeHours = 24;    // whole offsets, as typed since the first version
   constexpr int kMostQuarters = 14 * 4;  // offsets with a part of an hour: the world's zones
-  std::size_t i = 0, n = answer.size();
-  while (i < n && (answer[i] == ' ' || answer[i] == '\t')) ++i;
-  while (n > i && (answer[n - 1] == ' ' || answer[n - 1] == '\t')) --n;
-  bool negative = false;
-  if (i < n && (answer[i] == '+' || answer[i] == '-')) negative = answer[i++] == '-';
-  auto digit = [&](std::size_t k) {
-    return k < n && std::isdigit(static_cast<unsigned char>(answer[k]));
-  };
-  if (!digit(i)) return std::nullopt;
-  int hours = 0;
-  for (; digit(i); ++i) {
-    hours = hours * 10 + (answer[i] - '0');
-    if (hours > kMostWholeHours) return std::nullopt;
+  const std::optional<int> quarters = ReadQuarterHours(answer);
+  if (!quarters) return std::nullopt;
+  const int q = *quarters;
+  if (q % 4 == 0 ? std::abs(q / 4) > kMostWholeHours : std::abs(q) > kMostQuarters) {
+    return std::nullopt;
   }
-  // The part of an hour, in quarters: ".25", ".5", ".75" or ":15", ":30", ":45"
-  // (".0", ".00" and ":00" are the whole hour).
-  int quarters = 0;
-  if (i < n) {
-    const std::string_view part = answer.substr(i, n - i);
-    constexpr std::pair<std::string_view, int> kParts[] = {
-        {".0", 0},  {".00", 0}, {".25", 1}, {".5", 2},  {".50", 2},
-        {".75", 3}, {":00", 0}, {":15", 1}, {":30", 2}, {":45", 3}};
-    const auto* found = std::find_if(std::begin(kParts), std::end(kParts),
-                                     [&](const auto& p) { return p.first == part; });
-    if (found == std::end(kParts)) return std::nullopt;
-    quarters = found->second;
-    if (quarters != 0 && hours * 4 + quarters > kMostQuarters) return std::nullopt;
-  }
-  const float value = static_cast<float>(hours) + static_cast<float>(quarters) / 4;
-  return negative && value != 0 ? -value : value;
+  return static_cast<float>(q) / 4;
 }
 
 std::string QuoteConfigItem(const std::string& item) {

@@ -138,7 +138,7 @@ TEST(Chart, CaptionNamesMonthZoneModelAndOrientation) {
   };
   for (const Case& c : cases) {
     ChartOptions o = September2025();
-    o.zoneHours = c.zone;
+    o.zone = *LocalZone::Read(std::to_string(c.zone));
     o.mirror = c.mirror;
     o.model = c.model;
     const Chart chart = MakeChart(o);

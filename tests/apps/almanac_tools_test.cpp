@@ -80,6 +80,35 @@ TEST(Events, BadArgumentsAreRefusedClearly) {
   for (const BadArguments& c : cases) ExpectRefused("ringeye-events", kEvents, c);
 }
 
+// --tz: the same events, their times in local time with the zone named.
+TEST(EventsTool, LocalTimesInAZone) {
+  const Result ut = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-01");
+  const Result local =
+      RunCommand(kEvents + " --from '2025-09-01 05:30' --to '2025-09-02 05:30' --tz Asia/Kolkata");
+  ASSERT_EQ(ut.status, 0) << ut.out;
+  ASSERT_EQ(local.status, 0) << local.out;
+  EXPECT_NE(local.out.find(" Asia/Kolkata (UT+5:30), precise model"), std::string::npos)
+      << local.out;
+  EXPECT_NE(local.out.find("# time (local)      moon"), std::string::npos);
+  // The UT list's first event, 5:30 later.
+  EXPECT_NE(ut.out.find("2025-09-01 01:42   Enceladus  shadow transit                        "
+                        "2025-09-01 00:23  2025-09-01 03:02"),
+            std::string::npos)
+      << ut.out;
+  EXPECT_NE(local.out.find("2025-09-01 07:12   Enceladus  shadow transit                        "
+                           "2025-09-01 05:53  2025-09-01 08:32"),
+            std::string::npos)
+      << local.out;
+  EXPECT_EQ(Lines(local.out), Lines(ut.out));
+  const Result json = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-01 --tz 5:30 --json");
+  EXPECT_NE(json.out.find("\"zone\":\"UT+5:30\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"localTime\":\"2025-09-01T"), std::string::npos);
+  EXPECT_NE(json.out.find("+05:30\""), std::string::npos);
+  const Result bad = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-01 --tz Mars/Olympus");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.out.find("--tz: not whole hours from -12 to 14: Mars/Olympus"), std::string::npos);
+}
+
 class ChartTool : public ::testing::Test {
  protected:
   ringeye::testing::TempFolder folder_{"chart-tool"};
@@ -111,7 +140,8 @@ TEST_F(ChartTool, BadArgumentsAreRefusedClearly) {
       {"--month 2501-01 out.png", "--month: not a month"},
       {"--month +027-01 out.png", "--month: not a month"},
       {"--month 2027-03 --tz 15 out.png", "--tz: not whole hours from -12 to 14: 15"},
-      {"--month 2027-03 --tz 1.5 out.png", "--tz: not whole hours"},
+      {"--month 2027-03 --tz 1.6 out.png", "--tz: not whole hours"},
+      {"--month 2027-03 --tz Mars/Olympus out.png", "--tz: not whole hours from -12 to 14: Mars"},
       {"--month 2027-03 --size 100x100 out.png", "--size: not WxH with each from 480 to 4000"},
       {"--month 2027-03 --size 800 out.png", "--size: not WxH"},
       {"--month 2027-03 --moons exact out.png", "--moons: not precise or classic: exact"},
