@@ -9,6 +9,7 @@
 #include "platform/facility.h"
 #include "platform/sdl_host.h"
 #include "shell/main_loop.h"
+#include "views/identify.h"
 #include "views/saturn_icon.h"
 
 namespace {
@@ -63,6 +64,8 @@ int Run(int argc, char** argv) {
       DrawSaturnIcon(iconState, iconIo, kWindowIconSize);
       host.SetIcon(iconScreen, kWindowIconSize);
     }
+    host.SetClickKey(
+        [&state, &screen](int x, int y) { return IdentifyKeyAt(state, screen, x, y); });
     Facility io(screen, host);
     status = RunProgram(state, io, model, line.flags.count("--computer-zone") > 0);
   } catch (const std::exception& e) {

@@ -2,18 +2,71 @@
 // browser's time zone.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/facility.h"
+#include "platform/palette.h"
 #include "platform/web_host.h"
 #include "shell/main_loop.h"
+#include "views/identify.h"
+#include "views/layout.h"
 
 // clang-format off
 EM_JS(void, ringeye_js_finished, (int status), { Module.ringeyeFinished(status); });
+EM_JS(void, ringeye_js_palettes, (const unsigned char* day, const unsigned char* night), {
+  Module.ringeyePalettes(HEAPU8.slice(day, day + 48), HEAPU8.slice(night, night + 48));
+});
 EM_JS(void, ringeye_js_notice, (const char* text), { Module.ringeyeNotice(UTF8ToString(text)); });
 // clang-format on
+
+namespace {
+
+// The program's record and screen, for the page's questions below.
+ringeye::ObservationState* gState = nullptr;
+ringeye::Screen* gScreen = nullptr;
+
+}  // namespace
+
+// What the page asks of the program between its waits.
+extern "C" {
+
+// The digit of the moon a tap at screen pixel (x, y) names, or 0.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_at(int x, int y) {
+  if (!gState || !gScreen) return 0;
+  const std::string key = ringeye::IdentifyKeyAt(*gState, *gScreen, x, y);
+  return key.empty() ? 0 : key[0] - '0';
+}
+
+// Moon k's mark in the telescope view, in screen pixels, into xy[0..1]; 1
+// when the main screen shows it there, else 0.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_mark(int k, int* xy) {
+  if (!gState || !gScreen || k < 1 || k > 8) return 0;
+  if (!ringeye::MainScreenShows(*gScreen)) return 0;
+  const auto i = static_cast<std::size_t>(k);
+  const double x = static_cast<double>(gState->moonScreenX[1][i]);
+  const double y = static_cast<double>(gState->moonScreenY[1][i]);
+  if (!ringeye::EarthArea{*gState, 0}.Inside(x, y)) return 0;
+  xy[0] = static_cast<int>(x);
+  xy[1] = static_cast<int>(y);
+  return 1;
+}
+
+// The text the screen shows, row by row (UTF-8, rows ended by a line feed),
+// into out, at most size bytes; the length written.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_text(char* out, int size) {
+  if (!gScreen || size <= 0) return 0;
+  std::string text;
+  for (int row = 1; row <= gScreen->Rows(); ++row) text += gScreen->TrimmedRowText(row) + '\n';
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size));
+  std::copy_n(text.data(), n, out);
+  return static_cast<int>(n);
+}
+
+}  // extern "C"
 
 int main(int argc, char** argv) {
   using namespace ringeye;
@@ -37,6 +90,20 @@ int main(int argc, char** argv) {
   WebHost host;
   Facility io(screen, host);
   ObservationState state;
+  gState = &state;
+  gScreen = &screen;
+  // The day and night palettes, for the page's red mode.
+  std::array<unsigned char, 48> day{}, night{};
+  for (std::size_t i = 0; i < 16; ++i) {
+    const Rgb n = NightColour(kPalette[i]);
+    day[3 * i] = kPalette[i].r;
+    day[3 * i + 1] = kPalette[i].g;
+    day[3 * i + 2] = kPalette[i].b;
+    night[3 * i] = n.r;
+    night[3 * i + 1] = n.g;
+    night[3 * i + 2] = n.b;
+  }
+  ringeye_js_palettes(day.data(), night.data());
   int status = 1;
   try {
     status = RunProgram(state, io, model, computerZone);

@@ -11,7 +11,7 @@ if cmake --preset release >/dev/null &&
   cmake --build --preset release -j"$(nproc)" --target ringeye-headless >/dev/null &&
   cmake --preset web >/dev/null && cmake --build --preset web -j"$(nproc)" >/dev/null &&
   (cd tests/web && npm ci --no-audit --no-fund >/dev/null) &&
-  node tests/web/web_test.mjs build/web build/release/apps/ringeye-headless; then
+  node tests/web/web_test.mjs build/web/site build/release/apps/ringeye-headless; then
   echo "1 passed, 0 failed"
 else
   echo "web test FAILED"

@@ -1,7 +1,11 @@
-// The page around the program: the canvas at a whole scale, keys in the
-// program's codes (queued until the program runs), RINGEYE.CFG kept in
+// The page around the program: the canvas as large as the screen allows in
+// the device's own pixels; keys in the program's codes from the keyboard, from
+// buttons and from taps on a moon (queued until the program runs); a real
+// input for the program's questions; the moons' names over the canvas; the
+// night palette; the screen's text for screen readers; RINGEYE.CFG kept in
 // localStorage with its exact bytes (or in memory only, said on the page, when
-// the browser keeps nothing), the exit screen as text.
+// the browser keeps nothing); the exit screen as text; the files kept for use
+// offline by a service worker.
 "use strict";
 (function () {
   const kConfig = "RINGEYE.CFG";
@@ -17,18 +21,52 @@
   let ready = false;  // the program runs and takes keys
   const pending = [];  // keys typed before it did
   let cursorState = { visible: false, bar: null };
+  let cssScale = 1;  // CSS pixels per program pixel
+  const day = context.createImageData(640, 480);  // the program's own colours
+  let toNight = null;  // day colour "r,g,b" to its night shade [r, g, b]
+  let night = false;
+  let names = false;
+  let lastText = "";
+  const entry = document.getElementById("entry");
+  const line = document.getElementById("line");
+  const touch = window.matchMedia("(pointer: coarse)").matches;
+  function remembered(name) {
+    try { return window.localStorage.getItem(name) === "1"; } catch (e) { return false; }
+  }
+  function remember(name, on) {
+    try { window.localStorage.setItem(name, on ? "1" : "0"); } catch (e) { /* not kept */ }
+  }
   const out = [];
   const err = [];
 
-  // The largest whole scale that fits the page, centred on black.
+  // The canvas as large as the stage allows, counted in device pixels: a
+  // whole number of them per program pixel from two up, otherwise the
+  // largest fractional scale (still at least one device pixel per program
+  // pixel where the screen has that many, so that no line or moon is lost).
+  // The controls go below the canvas or beside it, whichever leaves it larger.
+  const stage = document.getElementById("stage");
+  function scaleFor(layout) {
+    document.body.classList.toggle("side", layout === "side");
+    const ratio = window.devicePixelRatio || 1;
+    const w = stage.clientWidth * ratio, h = stage.clientHeight * ratio;
+    const fit = Math.min(w / 640, h / 480);
+    return fit >= 2 ? Math.floor(fit) / ratio : fit / ratio;
+  }
   function fit() {
-    scale = Math.max(1, Math.floor(Math.min(window.innerWidth / 640, window.innerHeight / 480)));
+    const bottom = scaleFor("bottom");
+    const side = scaleFor("side");
+    const layout = side > bottom ? "side" : "bottom";
+    scale = scaleFor(layout);
+    cssScale = scale;
+    const ratio = window.devicePixelRatio || 1;
+    document.body.classList.toggle("smooth", scale * ratio < 1);
     canvas.style.width = 640 * scale + "px";
     canvas.style.height = 480 * scale + "px";
     placeCursor();
+    placeNames();
   }
   window.addEventListener("resize", fit);
-  fit();
+  window.addEventListener("orientationchange", fit);
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -55,6 +93,29 @@
     if ([...event.key].length === 1) return event.key;
     return null;
   }
+  // The buttons: each of the program's keys, labelled with what it does.
+  const commands = [
+    ["h", "help"], ["x", "exit"], ["o", "orbits"], ["d", "set date"], ["c", "now"],
+    ["t", "table"], ["a", "animate"], ["p", "paint moons"], ["i", "mirror"],
+    ["f", "+10 min"], ["b", "-10 min"], ["Z", "zoom in"], ["z", "zoom out"], ["0", "no moon"],
+    ["1", "moon 1"], ["2", "moon 2"], ["3", "moon 3"], ["4", "moon 4"], ["5", "moon 5"],
+    ["6", "moon 6"], ["7", "moon 7"], ["8", "moon 8"],
+    ["\r", "enter", "Enter"], [" ", "next", "Space"], ["\x1b", "escape", "Esc"],
+  ];
+  const keys = document.getElementById("keys");
+  for (const [code, label, shown] of commands) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.dataset.key = code;
+    button.append(label);
+    const kbd = document.createElement("kbd");
+    kbd.textContent = shown || code;
+    button.append(kbd);
+    button.setAttribute("aria-label", label + ", key " + (shown || code));
+    button.addEventListener("click", () => sendKey(code));
+    keys.append(button);
+  }
+
   function sendKey(text) {
     if (!ready) {
       pending.push(text);
@@ -68,6 +129,7 @@
     if (wake) wake();
   }
   document.addEventListener("keydown", (event) => {
+    if (event.target === line) return;  // typed into the page's own input
     if (event.altKey && event.key === "Enter") {
       toggleFullScreen();
       event.preventDefault();
@@ -167,6 +229,22 @@
     notice("RINGEYE.CFG was replaced by a new one: \"My observatory\" and the offset of this " +
            "browser's time zone.");
   }
+  // The program's questions (its line entry shows the cursor) open the page's
+  // input, and with it a phone's own keyboard; the line goes to the program
+  // with Enter.
+  function showEntry(open) {
+    if (open === entry.classList.contains("open")) return;
+    entry.classList.toggle("open", open);
+    if (open && touch) line.focus();
+    if (!open) line.value = "";
+  }
+  entry.addEventListener("submit", (event) => {
+    event.preventDefault();
+    for (const c of line.value) sendKey(c);
+    sendKey("\r");
+    line.value = "";
+    if (!touch) canvas.focus();
+  });
   function placeCursor() {
     const bar = cursorState.bar;
     cursor.style.display = cursorState.visible && bar ? "block" : "none";
@@ -179,6 +257,91 @@
     cursor.style.background = bar.colour;
     cursor.style.animationDuration = 2 * bar.blinkMs + "ms";
   }
+
+  // A tap or a click on a moon's mark names it: the program's own
+  // identification, through the moon's digit key.
+  canvas.addEventListener("click", (event) => {
+    if (!ready) return;
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) / box.width * 640);
+    const y = Math.floor((event.clientY - box.top) / box.height * 480);
+    const k = Module._ringeye_web_moon_at(x, y);
+    if (k > 0) sendKey(String(k));
+  });
+
+  // The screen's text, as the program's text grid holds it.
+  function screenText() {
+    const size = 80 * 30 * 4 + 64;
+    const ptr = Module._malloc(size);
+    const n = Module._ringeye_web_text(ptr, size);
+    const text = new TextDecoder().decode(Module.HEAPU8.slice(ptr, ptr + n));
+    Module._free(ptr);
+    return text;
+  }
+  function updateText() {
+    if (!ready) return;
+    const text = screenText().replace(/\n+$/, "");
+    if (text === lastText) return;
+    lastText = text;
+    document.getElementById("text").textContent = text;
+  }
+
+  // The moons' names beside their marks, as the panel lists them.
+  const namesLayer = document.getElementById("names");
+  function placeNames() {
+    namesLayer.replaceChildren();
+    if (!names || !ready) return;
+    const listed = {};
+    for (const row of lastText.split("\n")) {
+      const m = /^\s*([1-8])\s+([A-Z][a-z]+)\s+\d+\.\d/.exec(row);
+      if (m) listed[m[1]] = m[2];
+    }
+    const box = canvas.getBoundingClientRect();
+    const stageBox = stage.getBoundingClientRect();
+    const ptr = Module._malloc(8);
+    for (let k = 1; k <= 8; k++) {
+      if (!listed[k] || !Module._ringeye_web_moon_mark(k, ptr)) continue;
+      const x = Module.HEAP32[ptr >> 2], y = Module.HEAP32[(ptr >> 2) + 1];
+      const label = document.createElement("span");
+      label.textContent = listed[k];
+      label.style.left = box.left - stageBox.left + (x + 4) * cssScale + "px";
+      label.style.top = box.top - stageBox.top + (y + 2) * cssScale + "px";
+      namesLayer.append(label);
+    }
+    Module._free(ptr);
+  }
+  const namesButton = document.getElementById("names-button");
+  function setNames(on) {
+    names = on;
+    namesButton.setAttribute("aria-pressed", String(on));
+    remember("ringeye-names", on);
+    placeNames();
+  }
+  namesButton.addEventListener("click", () => setNames(!names));
+
+  // The night palette: each of the program's colours a shade of red, as the
+  // program's host gives them; the page's own colours red too.
+  function shade(source, target, firstRow, endRow) {
+    const d = source.data, out = target.data;
+    for (let i = firstRow * 640 * 4; i < endRow * 640 * 4; i += 4) {
+      const c = night && toNight ? toNight.get(d[i] + "," + d[i + 1] + "," + d[i + 2]) : null;
+      out[i] = c ? c[0] : d[i];
+      out[i + 1] = c ? c[1] : d[i + 1];
+      out[i + 2] = c ? c[2] : d[i + 2];
+      out[i + 3] = 255;
+    }
+  }
+  const nightButton = document.getElementById("night");
+  function setNight(on) {
+    night = on;
+    document.body.classList.toggle("night", on);
+    nightButton.setAttribute("aria-pressed", String(on));
+    remember("ringeye-night", on);
+    shade(day, image, 0, 480);
+    context.putImageData(image, 0, 0);
+    if (cursorState.bar) placeCursor();
+  }
+  nightButton.addEventListener("click", () => setNight(!night));
 
   window.Module = {
     // The page follows the browser's time zone at every instant.
@@ -200,12 +363,18 @@
       pending.splice(0).forEach(sendKey);
     },
     ringeyePresent: (rgba, firstRow, endRow) => {
-      image.data.set(rgba);
+      day.data.set(rgba);
+      shade(day, image, firstRow, endRow);
       context.putImageData(image, 0, 0, 0, firstRow, 640, endRow - firstRow);
+      if (names) placeNames();
       document.body.dataset.frames = String(Number(document.body.dataset.frames || 0) + 1);
     },
     ringeyeWait: (timeoutMs, wakeOnKey) => new Promise((resolve) => {
       syncConfig();
+      if (wakeOnKey) {
+        updateText();
+        if (names) placeNames();
+      }
       let timer = null;
       const done = () => { if (timer !== null) clearTimeout(timer); wake = null; resolve(); };
       if (wakeOnKey) wake = done;
@@ -217,12 +386,22 @@
     ringeyeCursor: (visible, bar) => {
       cursorState = { visible: visible, bar: bar };
       placeCursor();
+      showEntry(visible);
+    },
+    ringeyePalettes: (dayColours, nightColours) => {
+      toNight = new Map();
+      for (let i = 0; i < 16; i++) {
+        toNight.set(dayColours[3 * i] + "," + dayColours[3 * i + 1] + "," + dayColours[3 * i + 2],
+                    [nightColours[3 * i], nightColours[3 * i + 1], nightColours[3 * i + 2]]);
+      }
+      if (night) setNight(true);
     },
     ringeyeNotice: notice,
     ringeyeFinished: (status) => {
       syncConfig();
       document.getElementById("stage").style.display = "none";
-      document.getElementById("bar").style.display = "none";
+      document.getElementById("controls").style.display = "none";
+      document.body.style.overflow = "auto";
       cursor.style.display = "none";
       const text = status === 0 ? out.join("\n") : err.join("\n");
       document.getElementById("exit-text").textContent = text;
@@ -231,6 +410,15 @@
       document.body.dataset.finished = String(status);
     },
   };
+  fit();
+  setNames(remembered("ringeye-names"));
+  setNight(remembered("ringeye-night"));
   canvas.focus();
-  window.addEventListener("load", () => canvas.focus());
+  window.addEventListener("load", () => { fit(); canvas.focus(); });
+  // The page's files kept for use without a network.
+  if ("serviceWorker" in navigator) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch(() => { /* served without it */ });
+    });
+  }
 })();

@@ -28,6 +28,7 @@ struct SdlHost::Impl {
   std::vector<std::uint8_t> shown = std::vector<std::uint8_t>(Screen::kWidth * Screen::kHeight, 0);
   const Screen* screen = nullptr;  // the screen last presented, for redraws
   bool wholeNeeded = true;         // the window's surface must be drawn anew
+  bool night = false;              // the night palette (F9): shades of red
   int scale = 1;                   // window pixels per screen pixel
   int left = 0, top = 0;           // the picture's top-left corner in the window
   bool visible = true;             // false while minimised or hidden
@@ -76,12 +77,13 @@ int RefreshRate(SDL_Window* window) {
   return 60;
 }
 
-// The palette in the surface's pixel format.
+// The palette in the surface's pixel format, or its night shades.
 struct SurfaceColours {
   Uint32 of[16];
-  explicit SurfaceColours(const SDL_PixelFormat* format) {
+  SurfaceColours(const SDL_PixelFormat* format, bool night) {
     for (std::size_t i = 0; i < 16; ++i) {
-      of[i] = SDL_MapRGB(format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+      const Rgb c = night ? NightColour(kPalette[i]) : kPalette[i];
+      of[i] = SDL_MapRGB(format, c.r, c.g, c.b);
     }
   }
 };
@@ -186,7 +188,7 @@ void SdlHost::Render() {
     if (surface->w < Screen::kWidth * m.scale || surface->h < Screen::kHeight * m.scale) return;
   }
   SDL_LockSurface(surface);
-  const SurfaceColours colours(surface->format);
+  const SurfaceColours colours(surface->format, m.night);
   std::vector<SDL_Rect> rects;
   if (m.wholeNeeded) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -336,6 +338,12 @@ void SdlHost::Handle(const void* raw) {
         ToggleFullScreen();
         break;
       }
+      if (k == SDLK_F9) {  // the night palette, the window's own: the program never sees it
+        impl_->night = !impl_->night;
+        impl_->wholeNeeded = true;
+        Render();
+        break;
+      }
       if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
         keys_.emplace_back("\r");
       else if (k == SDLK_BACKSPACE)
@@ -348,6 +356,16 @@ void SdlHost::Handle(const void* raw) {
         keys_.push_back(FunctionKey(static_cast<int>(k - SDLK_F1) + 1));
       else if (const char code = CursorKeyCode(k))
         keys_.push_back(ExtendedKey(code));
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      // A click on a moon's mark names it, as its digit key would.
+      const Impl& m = *impl_;
+      if (e.button.button != SDL_BUTTON_LEFT || !clickKey_ || m.scale < 1) break;
+      const int x = (e.button.x - m.left) / m.scale, y = (e.button.y - m.top) / m.scale;
+      if (x < 0 || y < 0 || x >= Screen::kWidth || y >= Screen::kHeight) break;
+      const std::string key = clickKey_(x, y);
+      if (!key.empty()) keys_.push_back(key);
       break;
     }
     default:

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,12 @@ class SdlHost : public Host {
   // transparent.
   void SetIcon(const Screen& screen, int size);
 
+  // What a click at a screen pixel stands for: a key to queue, or "" for
+  // nothing.
+  void SetClickKey(std::function<std::string(int x, int y)> clickKey) {
+    clickKey_ = std::move(clickKey);
+  }
+
  private:
   struct Impl;
   void Handle(const void* event);
@@ -50,6 +57,7 @@ class SdlHost : public Host {
   void NoteWindowState();  // full screen, hidden or shown, as the window's flags say
   std::unique_ptr<Impl> impl_;
   std::deque<std::string> keys_;
+  std::function<std::string(int, int)> clickKey_;
   bool quit_ = false;
 };
 

@@ -1,6 +1,9 @@
 // Identification of a moon.
 #include "views/identify.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/palette.h"
 #include "views/layout.h"
 
@@ -62,6 +65,38 @@ void RefreshMoonMarks(const ObservationState& s, Facility& io) {
       io.DrawCircle(s.moonScreenX[1][k], s.moonScreenY[1][k], s.moonDotRadius[k], s.moonColour[k]);
     }
   }
+}
+
+int MoonNearPoint(const ObservationState& s, double x, double y, double reach) {
+  const EarthArea area{s, 0};
+  int nearest = 0;
+  double best = reach;
+  for (int k = 1; k <= 8; ++k) {
+    const auto i = Ix(k);
+    for (std::size_t view = 1; view <= 2; ++view) {
+      const double mx = D(s.moonScreenX[view][i]), my = D(s.moonScreenY[view][i]);
+      const bool shown = view == 1 ? area.Inside(mx, my) : static_cast<float>(k) <= s.zoomLevel;
+      const double distance = std::hypot(mx - x, my - y);
+      if (shown && distance <= best) {
+        best = distance;
+        nearest = k;
+      }
+    }
+  }
+  return nearest;
+}
+
+bool MainScreenShows(const Screen& screen) {
+  constexpr int kKeyListRow = 17;
+  return screen.mode() == Screen::Mode::kGraphics &&
+         screen.TrimmedRowText(kKeyListRow).find("KEY  FUNCTION") != std::string::npos;
+}
+
+std::string IdentifyKeyAt(const ObservationState& s, const Screen& screen, double x, double y) {
+  constexpr double kReach = 14;  // pixels: a fingertip on a phone's screen
+  if (!MainScreenShows(screen)) return "";
+  const int k = MoonNearPoint(s, x, y, kReach);
+  return k == 0 ? "" : std::string(1, static_cast<char>('0' + k));
 }
 
 }  // namespace ringeye

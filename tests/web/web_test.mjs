@@ -280,7 +280,8 @@ try {
     await page.setViewportSize({ width: 800, height: 600 });
     await page.waitForTimeout(300);
     const small = await place();
-    if (big.w !== 1280 || small.w !== 640 || Math.abs(big.x - 2 * small.x) > 1 || Math.abs(big.y - 2 * small.y) > 1) {
+    const ratio = big.w / small.w;
+    if (!(ratio > 1.5) || Math.abs(big.x - ratio * small.x) > 1 || Math.abs(big.y - ratio * small.y) > 1) {
       fail(`the cursor after a resize: ${JSON.stringify({ big, small })}`);
     } else console.log("ok: the text cursor follows the canvas on a resize");
     await context.close();
@@ -323,6 +324,125 @@ try {
     await expectCanvas(page, "Berlin in July after a visit in January",
                        zoneReference(["\\r"], "Europe/Berlin", new Date("2026-07-15T02:12:00Z"), january));
     await context.close();
+  }
+  // A phone: 390 x 844 CSS pixels, three device pixels each, touch and no
+  // keyboard. Everything by taps: the title's question through the page's
+  // input, then f, i, Z and 1; a tap on a moon's mark; names, night, the
+  // screen's text; both orientations fit; and the page again offline.
+  {
+    const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    const { context, page, errors } = await newPage((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0,
+                                                    phone);
+    await page.goto(url);
+    await started(page);
+    const fits = async (what) => {
+      const box = await page.evaluate(() => {
+        const r = document.getElementById("screen").getBoundingClientRect();
+        const c = document.getElementById("controls").getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+                 w: innerWidth, h: innerHeight, overlap: !(c.top >= r.bottom || c.left >= r.right) };
+      });
+      if (box.left < 0 || box.top < 0 || box.right > box.w + 0.5 || box.bottom > box.h + 0.5 || box.overlap) {
+        fail(`${what}: the canvas does not fit: ${JSON.stringify(box)}`);
+      } else console.log(`ok: ${what}: the whole canvas shows, ${box.width.toFixed(0)} CSS px wide`);
+    };
+    await fits("a phone upright");
+    if (!(await page.isVisible("#line"))) fail("no input for the title's question");
+    await page.tap("#line");
+    await page.fill("#line", "0");
+    await page.tap("#send");
+    await page.waitForFunction(() => localStorage.getItem("RINGEYE.CFG") === "Home\r\n 0 \r\n", null, { timeout: 10000 })
+      .then(() => console.log("ok: the title's question answered through the page's input"))
+      .catch(async () => fail(`the page's input: ${JSON.stringify(await stored(page))}`));
+    for (const key of ["f", "i", "Z"]) await page.tap(`#keys button[data-key="${key}"]`);
+    await expectCanvas(page, "f, i and Z by taps", reference(["0\\r", "f", "i", "Z"]));
+    await page.evaluate(() => {
+      const send = Module._ringeye_web_key;
+      window.sentKeys = [];
+      Module._ringeye_web_key = (p, n) => {
+        window.sentKeys.push(new TextDecoder().decode(Module.HEAPU8.slice(p, p + n)));
+        return send(p, n);
+      };
+    });
+    await page.tap('#keys button[data-key="1"]');
+    await page.waitForTimeout(2000);  // the flashing rings
+    // A tap on the first moon whose mark the telescope view shows.
+    const mark = await page.evaluate(() => {
+      const ptr = Module._malloc(8);
+      let found = null;
+      for (let k = 1; k <= 8 && !found; k++) {
+        if (Module._ringeye_web_moon_mark(k, ptr)) {
+          const x = Module.HEAP32[ptr >> 2], y = Module.HEAP32[(ptr >> 2) + 1];
+          const r = document.getElementById("screen").getBoundingClientRect();
+          found = { k, x: r.left + (x + 0.5) * r.width / 640, y: r.top + (y + 0.5) * r.height / 480 };
+        }
+      }
+      Module._free(ptr);
+      return found;
+    });
+    if (!mark) fail("no moon's mark to tap");
+    else {
+      await page.touchscreen.tap(mark.x, mark.y);
+      await page.waitForTimeout(300);
+      const sent = await page.evaluate(() => window.sentKeys);
+      if (sent[0] !== "1" || sent[1] !== String(mark.k)) fail(`taps sent ${JSON.stringify(sent)}, not 1 then ${mark.k}`);
+      else console.log(`ok: the 1 button and a tap on moon ${mark.k}'s mark identify the moons`);
+    }
+    await page.waitForTimeout(2000);
+    // Names beside the marks, remembered.
+    await page.tap("#names-button");
+    const named = await page.$$eval("#names span", (spans) => spans.map((s) => s.textContent));
+    if (!named.length || !named.every((n) => /^(Mimas|Enceladus|Tethys|Dione|Rhea|Titan|Hyperion|Iapetus)$/.test(n))) {
+      fail(`names: ${JSON.stringify(named)}`);
+    } else console.log(`ok: names beside the marks: ${named.join(", ")}`);
+    // The screen's text for screen readers.
+    const text = await page.textContent("#text");
+    if (!/UT: +\d+:\d+/.test(text)) fail(`the live region: ${JSON.stringify(text.slice(0, 200))}`);
+    else console.log("ok: the live region holds the panel's UT line");
+    // Night: only shades of red on the canvas.
+    await page.tap("#night");
+    await page.waitForTimeout(200);
+    const notRed = await page.evaluate(() => {
+      const d = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
+      let n = 0, red = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        if (d[i + 1] !== 0 || d[i + 2] !== 0) n++;
+        if (d[i] > 0) red++;
+      }
+      return { n, red };
+    });
+    if (notRed.n !== 0 || notRed.red === 0) fail(`night: ${JSON.stringify(notRed)}`);
+    else console.log("ok: the night mode's canvas holds only shades of red");
+    await page.reload();
+    await started(page);
+    const kept = await page.evaluate(() => [document.body.classList.contains("night"),
+                                            document.getElementById("names-button").getAttribute("aria-pressed")]);
+    if (!kept[0] || kept[1] !== "true") fail(`night and names not remembered: ${kept}`);
+    // Landscape.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(300);
+    await fits("a phone on its side");
+    // Offline: the service worker keeps the page.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await started(page)
+      .then(() => console.log("ok: offline, a reload runs the program"))
+      .catch(() => fail("offline: the program did not start"));
+    await context.setOffline(false);
+    if (errors.length) fail(`phone: ${errors}`);
+    await context.close();
+  }
+  // The published folder: the page's files alone, small.
+  {
+    const { readdirSync, statSync } = await import("node:fs");
+    const files = readdirSync(webDir).sort();
+    const expected = ["icon-192.png", "icon-256.png", "index.html", "manifest.webmanifest",
+                      "ringeye-page.js", "ringeye.js", "ringeye.wasm", "sw.js"];
+    const bytes = statSync(join(webDir, "ringeye.js")).size + statSync(join(webDir, "ringeye.wasm")).size;
+    if (JSON.stringify(files) !== JSON.stringify(expected)) fail(`the published folder: ${files}`);
+    else if (bytes > 500 * 1024) fail(`script and WebAssembly: ${bytes} bytes`);
+    else console.log(`ok: the published folder holds the page's files alone; script and WebAssembly ${(bytes / 1024).toFixed(0)} KB`);
   }
 } finally {
   await browser.close();

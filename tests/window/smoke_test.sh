@@ -78,6 +78,44 @@ xdotool type --delay 50 1
 sleep 1.5
 same identify keys '\rf1'
 
+# F9: the night palette, the window's own: only shades of red; again: the
+# day's colours, as before.
+xdotool key --clearmodifiers F9
+sleep 0.5
+shot night
+green_blue=$(convert "$work/night-window.png" -channel GB -separate -format '%[fx:maxima] ' info:)
+red=$(convert "$work/night-window.png" -channel R -separate -format '%[fx:maxima]' info:)
+if [ "$green_blue" != "0 0 " ] || [ "$red" = "0" ]; then
+  echo "FAIL: the night palette: green and blue $green_blue, red $red"
+  exit 1
+fi
+echo "ok: night palette"
+xdotool key --clearmodifiers F9
+same day-again keys '\rf1'
+
+# A click on a moon's mark identifies it: its flashing rings show, then the
+# picture is as before. The mark: a white dot of the telescope view, well
+# away from the globe.
+convert "$work/identify-headless.png" -crop 600x200+20+20 +repage txt:"$work/pixels.txt"
+mark=$(awk -F'[,: ]+' '/#FFFFFF/ { x = $1 + 20; y = $2 + 20; if (x < 250 || x > 390) { print x, y; exit } }' \
+  "$work/pixels.txt")
+[ -n "$mark" ] || { echo "FAIL: no moon's mark to click"; exit 1; }
+read -r mx my <<<"$mark"
+import -window "$window" "$work/full.png"
+read -r w h < <(identify -format '%w %h\n' "$work/full.png")
+s=$((w / 640 < h / 480 ? w / 640 : h / 480))
+xdotool mousemove --window "$window" $(((w - 640 * s) / 2 + mx * s + s / 2)) $(((h - 480 * s) / 2 + my * s + s / 2)) click 1
+flashed=""
+for _ in $(seq 8); do
+  sleep 0.1
+  shot click
+  compare -metric AE "$work/click-window.png" "$work/identify-headless.png" null: 2>/dev/null || flashed=yes
+done
+[ -n "$flashed" ] || { echo "FAIL: a click on the mark at $mx,$my showed no rings"; exit 1; }
+sleep 1.5
+same clicked keys '\rf1'
+echo "ok: a click identifies a moon"
+
 xdotool type --delay 50 a
 sleep 0.3
 xdotool key --clearmodifiers Return
