@@ -103,4 +103,18 @@ TEST(Zones, TypedPartsOfAnHourAgree) {
   }
 }
 
+// The date entry takes Universal Time and gives local time back through the
+// offset's part of an hour: in Kolkata (-5.5), 22:42 UT is 04:12 the next day.
+TEST(Zones, TheDateEntryCarriesThePartOfAnHour) {
+  const TempFolder folder("zone-entry");
+  folder.Write("RINGEYE.CFG", "Home\r\n-5.5 \r\n");
+  const Result r =
+      RunCommand(kHeadless + " --clock '2026-01-01 00:00:00' --dir " + folder.path().string() +
+                 " keys '\\rd1\\r15\\r2026\\r22\\r42\\r' text " + folder.Path("main.txt").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string text = folder.Read("main.txt");
+  EXPECT_EQ(LineWith(text, "LT:").substr(0, 24), "LT:  4:12: 0   1/16/2026");
+  EXPECT_EQ(LineWith(text, "UT:").substr(0, 24), "UT: 22:42: 0   1/15/2026");
+}
+
 }  // namespace
