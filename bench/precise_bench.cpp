@@ -3,6 +3,9 @@
 // (its animation frame is with the other drawing benchmarks).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <random>
+
 #include "ephemeris/planets.h"
 #include "ephemeris/sky_geometry.h"
 #include "ephemeris/tass17.h"
@@ -10,22 +13,44 @@
 #include "platform/facility.h"
 #include "platform/headless_host.h"
 #include "stepping/step_redraw.h"
+#include "time/calendar.h"
 #include "views/whole_screen.h"
 
 namespace ringeye {
 namespace {
 
-// A new instant ten minutes on each call, as following the clock or an
-// animation asks; the planets' nodes are reused between calls.
+// Time walking forward ten minutes a call, carried into the hours and days as
+// the program carries it (following the clock, the f key); the planets'
+// nodes are reused between calls.
 void BM_PreciseSky(benchmark::State& state) {
   BenchFixture f(MoonModel::kPrecise, 2026, 12, 12);
   for (auto _ : state) {
-    f.s.minute = f.s.minute < 50 ? f.s.minute + 10 : 0;
+    f.s.minute += 10;
+    NormaliseCalendar(f.s);
     ComputeSkyGeometry(f.s);
     benchmark::DoNotOptimize(f.s.moonEastKm);
   }
 }
 BENCHMARK(BM_PreciseSky)->Unit(benchmark::kMicrosecond);
+
+// Time jumping to a random instant of 1600-2500 each call, as a typed date
+// does: whatever the planets' nodes hold is seldom of use.
+void BM_PreciseSkyRandomJump(benchmark::State& state) {
+  BenchFixture f(MoonModel::kPrecise, 2026, 12, 12);
+  std::mt19937 random(1610);
+  std::uniform_real_distribution<float> year(1600, 2499), day(1, 28), minute(0, 1439);
+  for (auto _ : state) {
+    f.s.localYear = std::floor(year(random));
+    f.s.localMonth = 1;
+    f.s.localDay = std::floor(day(random));
+    f.s.localHour = 0;
+    f.s.minute = std::floor(minute(random));
+    NormaliseCalendar(f.s);
+    ComputeSkyGeometry(f.s);
+    benchmark::DoNotOptimize(f.s.moonEastKm);
+  }
+}
+BENCHMARK(BM_PreciseSkyRandomJump)->Unit(benchmark::kMicrosecond);
 
 // The same with no nodes kept: the first computation at a far instant.
 void BM_PreciseSkyFirst(benchmark::State& state) {

@@ -3,7 +3,9 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace ringeye {
 
@@ -85,6 +87,29 @@ bool ClipToSquare(double& x1, double& y1, double& x2, double& y2, double limit) 
   y1 = ay;
   return true;
 }
+}  // namespace
+
+namespace {
+
+// For each glyph row (bit 7 the leftmost pixel), its eight pixels as bytes in
+// memory order, 0xFF where lit.
+constexpr std::array<std::uint64_t, 256> MakeGlyphRowMasks() {
+  std::array<std::uint64_t, 256> masks{};
+  for (std::size_t bits = 0; bits < 256; ++bits) {
+    for (int x = 0; x < 8; ++x) {
+      if ((bits >> (7 - x)) & 1) {
+        if constexpr (std::endian::native == std::endian::little) {
+          masks[bits] |= std::uint64_t{0xFF} << (8 * x);
+        } else {
+          masks[bits] |= std::uint64_t{0xFF} << (8 * (7 - x));
+        }
+      }
+    }
+  }
+  return masks;
+}
+constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = MakeGlyphRowMasks();
+
 }  // namespace
 
 Screen::Screen() : pixels_(kWidth * kHeight, 0), visited_(kWidth * kHeight, 0) {}
@@ -244,10 +269,16 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
   const auto borderC = static_cast<std::uint8_t>(border & 15);
   if (pixels_[Index(x0, y0)] == borderC) return;
 
-  std::fill(visited_.begin(), visited_.end(), 0);
+  // Each fill marks what it visits with a stamp of its own, so that the
+  // marks of earlier fills need no clearing (only when the stamps wrap).
+  if (++fillStamp_ == 0) {
+    std::fill(visited_.begin(), visited_.end(), 0);
+    fillStamp_ = 1;
+  }
+  const std::uint32_t stamp = fillStamp_;
   auto open = [&](int x, int y) {
     const std::size_t i = Index(x, y);
-    return visited_[i] == 0 && pixels_[i] != borderC;
+    return visited_[i] != stamp && pixels_[i] != borderC;
   };
   std::vector<std::pair<int, int>> stack;
   stack.emplace_back(x0, y0);
@@ -259,7 +290,7 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
     while (left > 0 && open(left - 1, y)) --left;
     while (right < kWidth - 1 && open(right + 1, y)) ++right;
     for (int i = left; i <= right; ++i) {
-      visited_[Index(i, y)] = 1;
+      visited_[Index(i, y)] = stamp;
       pixels_[Index(i, y)] = fillC;
     }
     for (int ny : {y - 1, y + 1}) {
@@ -319,13 +350,15 @@ void Screen::SetTextPosition(int row, int column) {
 
 void Screen::PaintCell(int row, int column, std::uint8_t code) {
   if (row < 1 || row > Rows() || column < 1 || column > kColumns) return;
+  static_assert(kCellWidth == 8, "a glyph row is one byte, a cell row eight pixels");
   const Glyph& g = kFont[code];
   const int x0 = (column - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;
+  // Each glyph row written whole: its eight pixels, the lit ones in the
+  // text colour, from a table of the 256 rows' masks.
+  const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(colour_);
   for (int y = 0; y < kCellHeight; ++y) {
-    for (int x = 0; x < kCellWidth; ++x) {
-      const bool lit = (g[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
-      pixels_[Index(x0 + x, y0 + y)] = lit ? static_cast<std::uint8_t>(colour_) : 0;
-    }
+    const std::uint64_t row8 = kGlyphRowMasks[g[static_cast<std::size_t>(y)]] & colour;
+    std::memcpy(&pixels_[Index(x0, y0 + y)], &row8, sizeof row8);
   }
   Touch();
 }

@@ -2,6 +2,7 @@
 #include "platform/text_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +20,12 @@ void RoundFixed(double v, int decimals, std::string& whole, std::string& fractio
   // most 1074 fraction digits) for longer fields, padded with zeros to one
   // digit past the field.
   const int precision = decimals < 60 ? 60 : 1100;
-  std::string s(
-      static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", precision, std::fabs(v))) + 1,
-      '\0');
-  std::snprintf(s.data(), s.size(), "%.*f", precision, std::fabs(v));
-  s.pop_back();  // the terminating zero
+  // The exact expansion, as printf's "%.*f" gives it, by std::to_chars: a
+  // double's integer part has at most 309 digits.
+  std::string s(static_cast<std::size_t>(precision) + 320, '\0');
+  const auto [end, error] = std::to_chars(s.data(), s.data() + s.size(), std::fabs(v),
+                                          std::chars_format::fixed, precision);
+  s.resize(error == std::errc() ? static_cast<std::size_t>(end - s.data()) : 0);
   if (decimals + 1 > precision) s.append(static_cast<std::size_t>(decimals + 1 - precision), '0');
   const auto point = s.find('.');
   std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));

@@ -57,5 +57,35 @@ TEST(FormatUsing, Templates) {
   }
 }
 
+// The exact binary value decides the rounding: values whose decimal form
+// lies a hair from a half, tiny and huge values, and fields longer than the
+// sixty places the expansion keeps at least.
+TEST(FormatUsing, HardRoundings) {
+  struct Case {
+    const char* templ;
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"#.##", 2.675, "2.67"},     // 2.67499999999999982236431605997495353221893310546875
+      {"#.##", 1.005, "1.00"},     // 1.00499999999999989341858963598497211933135986328125
+      {"#.###", 0.125, "0.125"},   // exact
+      {"#.##", 0.125, "0.13"},     // an exact half, away from zero
+      {"#.#", 0.05, "0.1"},        // 0.05000000000000000277
+      {"#.#", 0.35, "0.3"},        // 0.34999999999999997780
+      {"#.###", 1e-300, "0.000"},  // tiny
+      {"#.#", 4.9406564584124654e-324, "0.0"},  // the smallest subnormal
+      {"##################", 1.2345678901234568e17, "123456789012345680"},
+      {"#.#################################################################", 0.1,
+       "0.10000000000000000555111512312578270211815834045410156250000000000"},
+      {"##.#", 9.95, " 9.9"},     // 9.949999999999999289
+      {"##.#", 99.95, "%99.95"},  // 99.9500000000000028: too wide, printed in full
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templ);
+    EXPECT_EQ(FormatUsing(c.templ, {c.value}), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace ringeye
