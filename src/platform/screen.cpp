@@ -275,7 +275,7 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
     std::fill(visited_.begin(), visited_.end(), 0);
     fillStamp_ = 1;
   }
-  const std::uint32_t stamp = fillStamp_;
+  const std::uint16_t stamp = fillStamp_;
   auto open = [&](int x, int y) {
     const std::size_t i = Index(x, y);
     return visited_[i] != stamp && pixels_[i] != borderC;

@@ -176,6 +176,16 @@ TEST(Screen, FloodFillCases) {
     EXPECT_EQ(Count(s, 1), 640 * 480);
   }
   {
+    SCOPED_TRACE("fills go on being right after the fills' marks wrap around");
+    Screen s;
+    s.DrawBox(10, 10, 14, 14, 15);
+    for (int i = 0; i < 70000; ++i) s.FloodFill(12, 12, 1 + i % 2, 15);
+    s.FloodFill(100, 100, 4, 15);  // outside the box, after the last wrap
+    EXPECT_EQ(s.At(12, 12), 2);    // the last of 70,000 fills inside
+    EXPECT_EQ(Count(s, 2), 9);
+    EXPECT_EQ(Count(s, 4), 640 * 480 - 25);
+  }
+  {
     SCOPED_TRACE("fill and border the same colour");
     Screen s;
     s.DrawCircle(320, 240, 30, 7);
