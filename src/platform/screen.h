@@ -107,7 +107,7 @@ class Screen {
 
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint16_t> visited_;  // scratch of FloodFill: == fillStamp_ when visited
-  std::uint16_t fillStamp_ = 0;        // the current fill's mark in visited_
+  std::uint16_t fillStamp_ = 0;         // the current fill's mark in visited_
   Mode mode_ = Mode::kText;
   int row_ = 1;
   int column_ = 1;
