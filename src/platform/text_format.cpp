@@ -20,12 +20,21 @@ void RoundFixed(double v, int decimals, std::string& whole, std::string& fractio
   // most 1074 fraction digits) for longer fields, padded with zeros to one
   // digit past the field.
   const int precision = decimals < 60 ? 60 : 1100;
-  // The exact expansion, as printf's "%.*f" gives it, by std::to_chars: a
-  // double's integer part has at most 309 digits.
+  // The exact expansion, as printf's "%.*f" gives it: by std::to_chars where
+  // the library has it for floating point (a double's integer part has at
+  // most 309 digits), by snprintf where not (the page's library).
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   std::string s(static_cast<std::size_t>(precision) + 320, '\0');
   const auto [end, error] = std::to_chars(s.data(), s.data() + s.size(), std::fabs(v),
                                           std::chars_format::fixed, precision);
   s.resize(error == std::errc() ? static_cast<std::size_t>(end - s.data()) : 0);
+#else
+  std::string s(
+      static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", precision, std::fabs(v))) + 1,
+      '\0');
+  std::snprintf(s.data(), s.size(), "%.*f", precision, std::fabs(v));
+  s.pop_back();  // the terminating zero
+#endif
   if (decimals + 1 > precision) s.append(static_cast<std::size_t>(decimals + 1 - precision), '0');
   const auto point = s.find('.');
   std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
