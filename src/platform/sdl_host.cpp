@@ -134,6 +134,7 @@ SdlHost::SdlHost(const std::string& title) : impl_(std::make_unique<Impl>()) {
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(impl_->window, &info) && info.subsystem == SDL_SYSWM_X11) {
     impl_->x11 = X11Window{info.info.x11.display, info.info.x11.window};
+    X11SetTitle(*impl_->x11, title);  // SDL names it in Latin-1 alone
   }
   SDL_SetWindowMinimumSize(impl_->window, Screen::kWidth, Screen::kHeight);
   if (!SDL_GetWindowSurface(impl_->window)) {

@@ -3,6 +3,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <vector>
@@ -42,6 +43,25 @@ bool X11HeldFullScreen(const X11Window& w) {
   const auto state = Property(w, false, "_NET_WM_STATE", XA_ATOM);
   const Atom full = XInternAtom(static_cast<Display*>(w.display), "_NET_WM_STATE_FULLSCREEN", True);
   return full != None && std::find(state.begin(), state.end(), full) != state.end();
+}
+
+void X11SetTitle(const X11Window& w, const std::string& utf8) {
+  auto* display = static_cast<Display*>(w.display);
+  const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
+  for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
+    XChangeProperty(display, w.window, XInternAtom(display, name, False), utf8String, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()),
+                    static_cast<int>(utf8.size()));
+  }
+  std::string copy = utf8;
+  char* list[] = {copy.data()};
+  XTextProperty text{};
+  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &text) >= Success) {
+    XSetWMName(display, w.window, &text);
+    XSetWMIconName(display, w.window, &text);
+    XFree(text.value);
+  }
+  XFlush(display);
 }
 
 }  // namespace ringeye

@@ -5,7 +5,7 @@
 set -euo pipefail
 ringeye=$(realpath "$1")
 headless=$(realpath "$2")
-for tool in Xvfb xdotool faketime convert compare openbox; do
+for tool in Xvfb xdotool xprop faketime convert compare openbox; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
@@ -150,6 +150,10 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name 'precise moons$' 
 [ -n "$window" ] || { echo "FAIL: no window for the precise moons"; cat "$work/stderr"; exit 1; }
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Ringeye — precise moons" ] || { echo "FAIL: the window's title is $title"; exit 1; }
+# Window managers read the UTF-8 title from _NET_WM_NAME.
+net_title=$(xprop -id "$window" _NET_WM_NAME)
+[ "$net_title" = '_NET_WM_NAME(UTF8_STRING) = "Ringeye — precise moons"' ] ||
+  { echo "FAIL: _NET_WM_NAME: $net_title"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 xdotool key --clearmodifiers Return
