@@ -172,8 +172,7 @@ constexpr const char* kOutsideModel = "the precise model holds for the years 160
 // Whether the model's theories hold at the instant (the precise model's
 // series are for years 1600 to 2500; the classic model goes anywhere).
 bool ModelHolds(ringeye::MoonModel model, const Instant& t) {
-  return model != ringeye::MoonModel::kPrecise ||
-         (t.year >= ringeye::kPreciseFirstYear && t.year <= ringeye::kPreciseLastYear);
+  return model != ringeye::MoonModel::kPrecise || ringeye::PreciseModelHolds(t.year);
 }
 
 constexpr const char* kNotAnInstant = "not an instant \"YYYY-MM-DD HH:MM[:SS]\": ";

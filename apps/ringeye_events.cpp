@@ -80,8 +80,8 @@ struct Times {
   std::string Minute(double jd) const { return ringeye::MinuteText(Local(jd)); }
   // "2025-09-01T05:30:00+05:30", the local time with its offset.
   std::string Second(double jd) const {
-    std::string text = ringeye::SecondText(Local(jd));
     const int minutes = zone->MinutesAt(jd);
+    std::string text = ringeye::SecondText(jd + minutes / 1440.0);
     char offset[24];
     std::snprintf(offset, sizeof offset, "%c%02d:%02d", minutes < 0 ? '-' : '+',
                   std::abs(minutes) / 60, std::abs(minutes) % 60);

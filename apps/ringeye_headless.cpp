@@ -81,8 +81,7 @@ std::string ParseArguments(const ringeye::CommandLine& line, Request& request) {
   request.model = line.model;
   request.computerZone = line.flags.count("--computer-zone") > 0;
   if (line.Has("--clock") && request.model == ringeye::MoonModel::kPrecise &&
-      (static_cast<double>(request.clock.year) < ringeye::kPreciseFirstYear ||
-       static_cast<double>(request.clock.year) > ringeye::kPreciseLastYear)) {
+      !ringeye::PreciseModelHolds(request.clock.year)) {
     return "--clock: the precise model holds for the years 1600 to 2500 only: " +
            line.Value("--clock");
   }

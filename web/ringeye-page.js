@@ -30,11 +30,12 @@
   const entry = document.getElementById("entry");
   const line = document.getElementById("line");
   const touch = window.matchMedia("(pointer: coarse)").matches;
+  // The page's own settings, "1" or "0", kept where the storage allows.
   function remembered(name) {
-    try { return window.localStorage.getItem(name) === "1"; } catch (e) { return false; }
+    try { return storage()?.getItem(name) === "1"; } catch (e) { return false; }
   }
   function remember(name, on) {
-    try { window.localStorage.setItem(name, on ? "1" : "0"); } catch (e) { /* not kept */ }
+    try { storage()?.setItem(name, on ? "1" : "0"); } catch (e) { /* not kept */ }
   }
   const out = [];
   const err = [];
@@ -188,8 +189,7 @@
   // Bytes and the stored text: one character a byte, as the program wrote
   // them; a text with characters above U+00FF (written by hand) as UTF-8.
   function bytesToText(bytes) {
-    if (utf8) return new TextDecoder().decode(bytes);
-    return Array.from(bytes, (b) => String.fromCharCode(b)).join("");
+    return utf8 ? new TextDecoder().decode(bytes) : byteString(bytes);
   }
   function textToBytes(text) {
     if (utf8) return new TextEncoder().encode(text);

@@ -62,24 +62,30 @@ Chart MakeChart(const ChartOptions& o) {
   const double t1 = o.zone.UtOf(JulianDayOf({nextYear, nextMonth, 1, 0, 0, 0}));
   // Each day's 0h in UT: a whole day apart in a fixed zone; in a named one, as
   // its rules say (a summer-time change makes a day of 23 or 25 hours).
+  // Each day's offset, and in a named zone the days whose offset differs from
+  // the first day's are marked "*".
   const int days = DaysInMonth(o.year, o.month);
-  auto dayStart = [&](int d) {
-    if (o.zone.fixed() || d == 0) return t0 + d;
-    if (d == days) return t1;
-    return o.zone.UtOf(JulianDayOf({o.year, o.month, 1 + d, 0, 0, 0}));
-  };
-  // A named zone's offset on the first day, and the days whose offset differs
-  // from it, marked "*".
+  std::vector<double> dayStarts(static_cast<std::size_t>(days) + 1);
+  std::vector<bool> otherOffset(static_cast<std::size_t>(days), false);
   const int firstOffset = o.zone.MinutesAt(t0);
-  int otherOffset = firstOffset;
+  int laterOffset = firstOffset;
+  for (int d = 0; d <= days; ++d) {
+    const auto i = static_cast<std::size_t>(d);
+    if (o.zone.fixed() || d == 0) {
+      dayStarts[i] = t0 + d;
+    } else if (d == days) {
+      dayStarts[i] = t1;
+    } else {
+      dayStarts[i] = o.zone.UtOf(JulianDayOf({o.year, o.month, 1 + d, 0, 0, 0}));
+      const int offset = o.zone.MinutesAt(dayStarts[i]);
+      otherOffset[i] = offset != firstOffset;
+      if (otherOffset[i]) laterOffset = offset;
+    }
+  }
   std::string zoneText = o.zone.name();
   if (!o.zone.fixed()) {
-    for (int d = 1; d < days; ++d) {
-      const int m = o.zone.MinutesAt(dayStart(d));
-      if (m != firstOffset) otherOffset = m;
-    }
     zoneText += " (" + UtOffsetText(firstOffset) +
-                (otherOffset != firstOffset ? ", * " + UtOffsetText(otherOffset) : "") + ")";
+                (laterOffset != firstOffset ? ", * " + UtOffsetText(laterOffset) : "") + ")";
   }
   auto yOf = [&](double jd) {
     return at.plotTop + (jd - t0) / (t1 - t0) * (at.plotBottom - at.plotTop);
@@ -101,12 +107,13 @@ Chart MakeChart(const ChartOptions& o) {
 
   // A line at each day's 0h, labelled with the day.
   for (int d = 0; d <= days; ++d) {
-    const double y = std::round(yOf(dayStart(d)));
+    const auto i = static_cast<std::size_t>(d);
+    const double y = std::round(yOf(dayStarts[i]));
     c.boxes.push_back({at.plotLeft, y, at.plotRight - at.plotLeft, 1, colour::kBlue});
     if (d == days) break;
     char text[16];
-    const bool other = !o.zone.fixed() && o.zone.MinutesAt(dayStart(d)) != firstOffset;
-    std::snprintf(text, sizeof text, "%.3s %2d%s", monthName.c_str(), d + 1, other ? "*" : "");
+    std::snprintf(text, sizeof text, "%.3s %2d%s", monthName.c_str(), d + 1,
+                  otherOffset[i] ? "*" : "");
     c.labels.push_back({4, y - kGlyphHeight / 2.0, text, colour::kLightGrey});
   }
 

@@ -101,9 +101,30 @@ void WriteScreenText(const Screen& screen, const std::string& path) {
   }
 }
 
+namespace {
+
+// The clock with the zone that the TZ setting gives at its local time (the
+// offset in force that day, summer time included).
+ClockReading WithZone(ClockReading c) {
+  std::tm local{};
+  local.tm_year = c.year - 1900;
+  local.tm_mon = c.month - 1;
+  local.tm_mday = c.day;
+  local.tm_hour = c.hour;
+  local.tm_min = c.minute;
+  local.tm_sec = c.second;
+  local.tm_isdst = -1;  // as the zone's rules say for that day
+  if (std::mktime(&local) != static_cast<std::time_t>(-1)) {
+    c.zoneMinutes = static_cast<int>(local.tm_gmtoff / 60);
+  }
+  return c;
+}
+
+}  // namespace
+
 HeadlessHost::HeadlessHost(const Screen& screen, ClockReading clock,
                            std::vector<ScriptAction> script)
-    : screen_(screen), clock_(clock), script_(std::move(script)) {}
+    : screen_(screen), clock_(WithZone(clock)), script_(std::move(script)) {}
 
 void HeadlessHost::TypeKeys(const std::string& escaped) {
   for (auto& k : ParseKeyScript(escaped)) keys_.push_back(std::move(k));
@@ -136,6 +157,7 @@ std::optional<std::string> HeadlessHost::PollKey() {
       if (pendingSeconds_ > 0) {
         --pendingSeconds_;
         AdvanceOneSecond(clock_);
+        clock_ = WithZone(clock_);
         return std::nullopt;
       }
       if (next_ >= script_.size()) throw ScriptFinished{};
@@ -156,22 +178,6 @@ std::optional<std::string> HeadlessHost::PollKey() {
 
 void HeadlessHost::FinishScript() {
   while (next_ < script_.size()) RunPicture(script_[next_++]);
-}
-
-ClockReading HeadlessHost::LocalClock() {
-  ClockReading c = clock_;
-  std::tm local{};
-  local.tm_year = c.year - 1900;
-  local.tm_mon = c.month - 1;
-  local.tm_mday = c.day;
-  local.tm_hour = c.hour;
-  local.tm_min = c.minute;
-  local.tm_sec = c.second;
-  local.tm_isdst = -1;  // as the zone's rules say for that day
-  if (std::mktime(&local) != static_cast<std::time_t>(-1)) {
-    c.zoneMinutes = static_cast<int>(local.tm_gmtoff / 60);
-  }
-  return c;
 }
 
 }  // namespace ringeye

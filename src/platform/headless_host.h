@@ -44,7 +44,7 @@ class HeadlessHost : public Host {
   void WaitFrame() override {}
   void Pause(int) override {}
   // The virtual clock, with the zone that the TZ setting gives at that local time.
-  ClockReading LocalClock() override;
+  ClockReading LocalClock() override { return clock_; }
   bool QuitRequested() override { return false; }
 
   // After the program has ended: the remaining pictures and texts are taken

@@ -211,10 +211,27 @@ void InitialiseState(ObservationState& s);
 inline std::size_t Ix(float v) { return static_cast<std::size_t>(v); }
 inline std::size_t Ix(int v) { return static_cast<std::size_t>(v); }
 
+// An offset to Universal Time split as it is applied: its whole hours go to
+// the hour, its part of an hour to Universal Time's own minute.
+struct OffsetParts {
+  float hours;    // whole hours, truncated toward zero
+  float minutes;  // the part of an hour, minutes, (-60, 60); 0 in a whole-hour zone
+};
+inline OffsetParts SplitOffset(float offsetHours) {
+  const float hours = std::trunc(offsetHours);
+  return {hours, (offsetHours - hours) * 60};
+}
+
+// Whether an offset has a part of an hour (a finite one).
+inline bool HasPartOfAnHour(float offsetHours) {
+  const float minutes = SplitOffset(offsetHours).minutes;
+  return minutes != 0 && std::isfinite(minutes);
+}
+
 // Universal Time's minute: the local minute in a whole-hour zone (whatever the
 // record holds), utMinute in a zone with a part of an hour.
 inline float UtMinuteOf(const ObservationState& s) {
-  return s.utOffsetHours == std::trunc(s.utOffsetHours) ? s.minute : s.utMinute;
+  return HasPartOfAnHour(s.utOffsetHours) ? s.utMinute : s.minute;
 }
 
 }  // namespace ringeye

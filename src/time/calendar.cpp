@@ -103,11 +103,11 @@ void NormaliseCalendar(ObservationState& s) {
   s.utDay = s.localDay;
   // A whole-hour offset goes into the hour; the part of an hour of a
   // half- or quarter-hour zone goes into Universal Time's own minute.
-  const float wholeHours = std::trunc(s.utOffsetHours);
-  s.utHour = s.localHour + wholeHours;
+  const OffsetParts offset = SplitOffset(s.utOffsetHours);
+  s.utHour = s.localHour + offset.hours;
   s.utMinute = s.minute;
-  if (s.utOffsetHours != wholeHours && Finite(s.utOffsetHours)) {
-    s.utMinute = s.minute + (s.utOffsetHours - wholeHours) * 60;
+  if (HasPartOfAnHour(s.utOffsetHours)) {
+    s.utMinute = s.minute + offset.minutes;
     Carry(s.utMinute, s.utHour, 60);
   }
   Carry(s.utHour, s.utDay, 24);

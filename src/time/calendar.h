@@ -25,6 +25,10 @@ void NormaliseCalendar(ObservationState& s);
 inline constexpr float kYearLimit = 1e6f;
 inline constexpr float kPreciseFirstYear = 1600;
 inline constexpr float kPreciseLastYear = 2500;
+// Whether the precise model's theories hold in the year.
+inline bool PreciseModelHolds(double year) {
+  return year >= kPreciseFirstYear && year <= kPreciseLastYear;
+}
 bool YearsInRange(const ObservationState& s);
 
 // True when adding deltaMinutes to the minute (seconds to 0) and normalising

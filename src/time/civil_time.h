@@ -14,6 +14,8 @@ struct CivilTime {
   int year = 0, month = 0, day = 0;  // calendar date; month 1..12, day 1..31
   int hour = 0, minute = 0;          // 0..23, 0..59
   int second = 0;                    // 0..59
+
+  bool operator==(const CivilTime&) const = default;
 };
 
 // Which calendar a typed date is checked against.

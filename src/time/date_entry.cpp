@@ -1,7 +1,6 @@
 // Date and time entry.
 #include "time/date_entry.h"
 
-#include <cmath>
 #include <string>
 
 #include "time/calendar.h"
@@ -40,9 +39,9 @@ void EnterUniversalTime(ObservationState& s, Facility& io) {
     trial.utHour = hour;
     // The offset's whole hours come off the hour, its part of an hour off the
     // minute; NormaliseCalendar carries both into range.
-    const float wholeHours = std::trunc(trial.utOffsetHours);
-    trial.minute = minute - (trial.utOffsetHours - wholeHours) * 60;
-    trial.localHour = trial.utHour - wholeHours;
+    const OffsetParts offset = SplitOffset(trial.utOffsetHours);
+    trial.minute = minute - offset.minutes;
+    trial.localHour = trial.utHour - offset.hours;
     trial.localDay = trial.utDay;
     trial.localYear = trial.utYear;
     trial.localMonth = trial.utMonth;

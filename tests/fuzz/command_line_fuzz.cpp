@@ -68,8 +68,7 @@ void FuzzCivilTime(const std::string& text, std::uint8_t rules) {
   ringeye::CivilTime t{7, 7, 7, 7, 7, 7};
   ringeye::DateForm form = ringeye::DateForm::kSecond;
   if (!ringeye::ReadCivilTime(text, r, t, form)) {
-    Check(t.year == 7 && t.month == 7 && t.day == 7 && t.hour == 7 && t.minute == 7 &&
-          t.second == 7);
+    Check(t == ringeye::CivilTime{7, 7, 7, 7, 7, 7});
     return;
   }
   Check(t.year >= r.lowestYear && t.year <= r.highestYear);
@@ -87,8 +86,7 @@ void FuzzCivilTime(const std::string& text, std::uint8_t rules) {
   ringeye::CivilTime back{};
   ringeye::DateForm backForm{};
   Check(ringeye::ReadCivilTime(Plain(t, form), r, back, backForm));
-  Check(back.year == t.year && back.month == t.month && back.day == t.day && back.hour == t.hour &&
-        back.minute == t.minute && back.second == t.second && backForm == form);
+  Check(back == t && backForm == form);
 }
 
 }  // namespace

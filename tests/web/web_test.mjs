@@ -19,30 +19,25 @@ const config0 = "Home\r\n0\r\n";
 let failures = 0;
 const fail = (what) => { console.log(`FAIL: ${what}`); failures++; };
 
-// The headless runner's picture after the same keys, as RGB bytes.
-function reference(keys, configBytes = config0) {
+// The headless runner's picture after the same keys, as RGB bytes: at the
+// fixed instant, or, given a zone and an instant, started as the menu starts
+// the program (the browser's zone as TZ, its local time as the clock).
+function reference(keys, configBytes = config0, zone = null, when = null) {
   const dir = mkdtempSync(join(tmpdir(), "ringeye-web-"));
   writeFileSync(join(dir, "RINGEYE.CFG"), configBytes, "latin1");
+  let clock = instant, zoneArgs = [], env = process.env;
+  if (zone) {
+    const parts = Object.fromEntries(new Intl.DateTimeFormat("en-CA", {
+      timeZone: zone, year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit",
+      minute: "2-digit", second: "2-digit", hourCycle: "h23",
+    }).formatToParts(when).map((p) => [p.type, p.value]));
+    clock = `${parts.year}-${parts.month}-${parts.day} ${parts.hour}:${parts.minute}:${parts.second}`;
+    zoneArgs = ["--computer-zone"];
+    env = { ...process.env, TZ: zone };
+  }
   const actions = keys.flatMap((k) => ["keys", k]);
-  execFileSync(headless, ["--clock", instant, "--dir", dir, ...actions, "png", join(dir, "ref.png")]);
-  const rgb = execFileSync("convert", [join(dir, "ref.png"), "rgb:-"], { maxBuffer: 1 << 24 });
-  rmSync(dir, { recursive: true });
-  return rgb;
-}
-
-// The runner's picture after the keys, started as the menu starts the
-// program: the browser's zone as TZ, its local time as the clock.
-function zoneReference(keys, zone, when, configBytes) {
-  const dir = mkdtempSync(join(tmpdir(), "ringeye-web-"));
-  writeFileSync(join(dir, "RINGEYE.CFG"), configBytes, "latin1");
-  const parts = Object.fromEntries(new Intl.DateTimeFormat("en-CA", {
-    timeZone: zone, year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit",
-    minute: "2-digit", second: "2-digit", hourCycle: "h23",
-  }).formatToParts(when).map((p) => [p.type, p.value]));
-  const clock = `${parts.year}-${parts.month}-${parts.day} ${parts.hour}:${parts.minute}:${parts.second}`;
-  const actions = keys.flatMap((k) => ["keys", k]);
-  execFileSync(headless, ["--computer-zone", "--clock", clock, "--dir", dir, ...actions, "png",
-                          join(dir, "ref.png")], { env: { ...process.env, TZ: zone } });
+  execFileSync(headless, [...zoneArgs, "--clock", clock, "--dir", dir, ...actions, "png",
+                          join(dir, "ref.png")], { env });
   const rgb = execFileSync("convert", [join(dir, "ref.png"), "rgb:-"], { maxBuffer: 1 << 24 });
   rmSync(dir, { recursive: true });
   return rgb;
@@ -144,7 +139,7 @@ try {
     // The page follows the browser's zone (UTC here): the title's default is
     // its offset, 0, while the file keeps the offset typed.
     await expectCanvas(page, "the title screen after a reload",
-                       zoneReference([], "UTC", new Date("2000-01-01T00:00:00Z"), written));
+                       reference([], written, "UTC", new Date("2000-01-01T00:00:00Z")));
     const kept = await page.evaluate(() => localStorage.getItem("RINGEYE.CFG"));
     if (kept !== written) fail(`after a reload: ${JSON.stringify(kept)}`);
     await context.close();
@@ -306,7 +301,7 @@ try {
       const starter = await stored(page);
       await page.keyboard.press("Enter");
       await expectCanvas(page, `${zone} at ${instant}, first visit`,
-                         zoneReference(["\\r"], zone, when, starter));
+                         reference(["\\r"], starter, zone, when));
       await context.close();
     }
     // Berlin: first visit in January, again in July with the January file.
@@ -322,7 +317,7 @@ try {
     await started(page);
     await page.keyboard.press("Enter");
     await expectCanvas(page, "Berlin in July after a visit in January",
-                       zoneReference(["\\r"], "Europe/Berlin", new Date("2026-07-15T02:12:00Z"), january));
+                       reference(["\\r"], january, "Europe/Berlin", new Date("2026-07-15T02:12:00Z")));
     await context.close();
   }
   // A phone: 390 x 844 CSS pixels, three device pixels each, touch and no
