@@ -151,7 +151,7 @@ Chart MakeChart(const ChartOptions& o) {
     for (int k = 1; k <= 8; ++k) {
       const auto j = static_cast<std::size_t>(k);
       sample.x[j] = std::clamp(xOf(s.eastKm[j]), at.plotLeft, at.plotRight);
-      sample.behind[j] = SideOfGlobe(s, k, kTowardEarth) == Side::kBehind;
+      sample.behind[j] = SideSeenFromEarth(s, k) == Side::kBehind;
     }
   }
   for (int k = 1; k <= 8; ++k) {

@@ -58,7 +58,7 @@ double GoldenMaximum(double a, double b, const std::function<double(double)>& f)
 }
 
 double ApparentDistance(const Scene& s, int k) {
-  const Vec3& m = s.moon[static_cast<std::size_t>(k)];
+  const Vec3 m = ApparentOffset(s, k);
   return std::hypot(m[0], m[1]);
 }
 
@@ -94,12 +94,12 @@ class Finder {
   // The globe's sides seen from the Earth (or the Sun) at two looks: each
   // change opens or closes an event.
   void Sides(const Scene& s0, const Scene& s1, int k, bool fromSun) {
-    const Side a = SideOfGlobe(s0, k, fromSun ? s0.sun : kTowardEarth);
-    const Side b = SideOfGlobe(s1, k, fromSun ? s1.sun : kTowardEarth);
+    const Side a = fromSun ? SideOfGlobe(s0, k, s0.sun) : SideSeenFromEarth(s0, k);
+    const Side b = fromSun ? SideOfGlobe(s1, k, s1.sun) : SideSeenFromEarth(s1, k);
     if (a == b) return;
     const double t = Bisect(s0.jdUt, s1.jdUt, [&](double when) {
       const Scene s = maker_.At(when);
-      return SideOfGlobe(s, k, fromSun ? s.sun : kTowardEarth) == a;
+      return (fromSun ? SideOfGlobe(s, k, s.sun) : SideSeenFromEarth(s, k)) == a;
     });
     const EventKind front = fromSun ? EventKind::kShadowTransit : EventKind::kTransit;
     const EventKind behind = fromSun ? EventKind::kEclipse : EventKind::kOccultation;

@@ -26,8 +26,9 @@ double OutlinePolarHalfAxisKm(double sinLatitude) {
   return std::sqrt(a * a * sinLatitude * sinLatitude + c * c * (1 - sinLatitude * sinLatitude));
 }
 
-Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward) {
-  const Vec3& m = scene.moon[static_cast<std::size_t>(k)];
+namespace {
+
+Side SideOfGlobeAt(const Scene& scene, const Vec3& m, const Vec3& toward) {
   // The outline's axes across the line of sight: toward the projected pole,
   // and across it.
   const Vec3 up = Across(scene.pole, toward);
@@ -36,6 +37,22 @@ Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward) {
   const double y = Dot(m, up) / OutlinePolarHalfAxisKm(Dot(scene.pole, toward));
   if (x * x + y * y > 1) return Side::kClear;
   return Dot(m, toward) > 0 ? Side::kInFront : Side::kBehind;
+}
+
+}  // namespace
+
+Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward) {
+  return SideOfGlobeAt(scene, scene.moon[static_cast<std::size_t>(k)], toward);
+}
+
+Vec3 ApparentOffset(const Scene& scene, int k) {
+  const auto i = static_cast<std::size_t>(k);
+  const Vec3& m = scene.moon[i];
+  return {m[0] * scene.apparent[i], m[1] * scene.apparent[i], m[2]};
+}
+
+Side SideSeenFromEarth(const Scene& scene, int k) {
+  return SideOfGlobeAt(scene, ApparentOffset(scene, k), kTowardEarth);
 }
 
 double EarthRingLatitude(const Scene& scene) { return std::asin(scene.pole[2]); }
@@ -58,9 +75,12 @@ Scene SceneMaker::At(double jdUt, bool withMoons) {
     scene.polePositionAngle = PolePositionAngle(p);
     if (!withMoons) return scene;
     const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
+    const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
     for (std::size_t k = 1; k <= 8; ++k) {
       scene.moon[k] = InFrame(p, seen[k], kAuKm);
-      scene.eastKm[k] = Dot(seen[k], p.east) * kAuKm;
+      const double across = std::hypot(Dot(seen[k], p.east), Dot(seen[k], p.north));  // AU
+      scene.apparent[k] = ApparentScale(distance, Dot(seen[k], p.lineOfSight), across);
+      scene.eastKm[k] = Dot(seen[k], p.east) * kAuKm * scene.apparent[k];
     }
     return scene;
   }
@@ -88,6 +108,7 @@ Scene SceneMaker::At(double jdUt, bool withMoons) {
         r * std::cos(static_cast<double>(s.satelliteAngle[i])) * std::cos(orbitTilt);
     scene.moon[i] = {o.u, o.w, toward};
     scene.eastKm[i] = o.u;
+    scene.apparent[i] = 1;
   }
   return scene;
 }

@@ -21,10 +21,13 @@ inline constexpr double kRingsOuterKm = 136775;
 struct Scene {
   double jdUt = 0;                 // the instant, Julian date, UT
   std::array<Vec3, 9> moon{};      // [1..8] km from Saturn's centre, in the frame
-  std::array<double, 9> eastKm{};  // [1..8] km toward increasing right ascension
-  Vec3 pole{};                     // unit, Saturn's north pole, in the frame
-  Vec3 sun{};                      // unit, from Saturn toward the Sun, in the frame
-  double polePositionAngle = 0;    // rad, east of north (0 in the classic model)
+  std::array<double, 9> eastKm{};  // [1..8] apparent offset toward increasing RA, km
+  // [1..8] from a moon's offset across the line of sight to its apparent
+  // offset (ApparentScale; 1 in the classic model), about 0.998 to 1.002.
+  std::array<double, 9> apparent{};
+  Vec3 pole{};                   // unit, Saturn's north pole, in the frame
+  Vec3 sun{};                    // unit, from Saturn toward the Sun, in the frame
+  double polePositionAngle = 0;  // rad, east of north (0 in the classic model)
 };
 
 // The direction toward the Earth in the frame.
@@ -38,10 +41,17 @@ double OutlinePolarHalfAxisKm(double sinLatitude);
 // Which of a globe's sides a moon stands on as seen from one direction.
 enum class Side { kClear, kInFront, kBehind };
 
-// Where moon k stands against the globe's flattened outline seen from the
-// unit direction toward (the Earth: kTowardEarth; the Sun: scene.sun): clear of
-// the outline, or with its centre inside it, nearer the viewer or beyond.
+// Where moon k stands against the globe's flattened outline seen from far off
+// in the unit direction toward (the Sun: scene.sun): clear of the outline, or
+// with its centre inside it, nearer the viewer or beyond.
 Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward);
+
+// The same seen from the Earth, by the moon's apparent offset.
+Side SideSeenFromEarth(const Scene& scene, int k);
+
+// Moon k's apparent offset from Saturn's centre on the sky, km: x along the
+// rings' line, y toward the projected pole (z as it stands).
+Vec3 ApparentOffset(const Scene& scene, int k);
 
 // The Earth's and the Sun's latitude above the ring plane, rad.
 double EarthRingLatitude(const Scene& scene);

@@ -16,6 +16,9 @@ constexpr double kObserved[] = {-2.79, 3.86,  10.46, 17.20, 21.16, 23.62, 24.02,
                                 26.77, 29.15, 31.07, 33.15, 35.73, 40.18, 45.48, 50.54, 54.34,
                                 56.86, 60.78, 63.83, 64.69, 66.07, 67.64, 69.36, 69.10};
 
+// The year from which the long-term parabola stands alone.
+constexpr double kJoinYear = 2200;
+
 // Morrison and Stephenson's long-term parabola, seconds.
 double Parabola(double year) {
   const double u = (year - 1820) / 100;  // centuries from 1820
@@ -29,8 +32,16 @@ double DeltaTSeconds(double julianDateUt) {
   const double year = 2000 + (julianDateUt - 2451545.0) / 365.25;
   const double lastYear = kFirstYear + kYearStep * static_cast<double>(std::size(kObserved) - 1);
   if (year < kFirstYear) return Parabola(year) + (kObserved[0] - Parabola(kFirstYear));
+  if (year >= kJoinYear) return Parabola(year);
   if (year >= lastYear) {
-    return Parabola(year) + (kObserved[std::size(kObserved) - 1] - Parabola(lastYear));
+    // Cubic Hermite from (lastYear, last observed, level) to the parabola's
+    // value and slope at kJoinYear.
+    const double h = kJoinYear - lastYear;                 // years
+    const double t = (year - lastYear) / h;                // 0..1
+    const double slope = 64 * (kJoinYear - 1820) / 10000;  // the parabola's, s per year
+    const double h00 = (1 + 2 * t) * (1 - t) * (1 - t), h01 = t * t * (3 - 2 * t);
+    const double h11 = t * t * (t - 1);
+    return h00 * kObserved[std::size(kObserved) - 1] + h01 * Parabola(kJoinYear) + h11 * h * slope;
   }
   const double at = (year - kFirstYear) / kYearStep;  // index into the table, with fraction
   const auto i = static_cast<std::size_t>(std::floor(at));

@@ -1,13 +1,11 @@
-// The Earth and Saturn from libnova's VSOP87, kept at nodes and interpolated.
+// The Earth and Saturn from VSOP87B, kept at nodes and interpolated.
 #include "ephemeris/planets.h"
-
-#include <libnova/earth.h>
-#include <libnova/saturn.h>
 
 #include <cmath>
 
 #include "ephemeris/constants.h"
 #include "ephemeris/tass17.h"
+#include "ephemeris/vsop87.h"
 
 namespace ringeye {
 
@@ -32,15 +30,10 @@ const std::array<double, 3>& Node(Planet planet, long long node, PlanetNodes& no
 }  // namespace
 
 Vec3 HeliocentricPositionDirect(Planet planet, double jdTt) {
-  ln_helio_posn p{};  // degrees, degrees, AU; J2000 ecliptic
-  if (planet == Planet::kEarth) {
-    ln_get_earth_helio_coords(jdTt, &p);
-  } else {
-    ln_get_saturn_helio_coords(jdTt, &p);
-  }
-  const double L = p.L * kRadPerDeg, B = p.B * kRadPerDeg;
-  const Vec3 ecliptic = {p.R * std::cos(B) * std::cos(L), p.R * std::cos(B) * std::sin(L),
-                         p.R * std::sin(B)};
+  const int which = planet == Planet::kEarth ? 0 : 1;
+  const EclipticLbr p = ToFk5(Vsop87At(TrimmedVsop87(), which, jdTt), jdTt);
+  const Vec3 ecliptic = {p.R * std::cos(p.B) * std::cos(p.L), p.R * std::cos(p.B) * std::sin(p.L),
+                         p.R * std::sin(p.B)};
   return Turn(EclipticToEquator(), ecliptic);
 }
 

@@ -1,6 +1,7 @@
 // Heliocentric positions of the Earth and Saturn for the precise model, from
-// VSOP87 as libnova evaluates it, turned into the J2000 equator; the theory is
-// called once a node and the positions between nodes are interpolated.
+// our own sum of the VSOP87B series in the FK5 frame, turned into the J2000
+// equator; the theory is called once a node and the positions between nodes
+// are interpolated.
 #pragma once
 
 #include "ephemeris/vectors.h"

@@ -1,7 +1,5 @@
-// Where the classic computation hands over to the precise model. A build
-// carries the model or not by the source it compiles: precise_present.cpp
-// (the native programs) or precise_absent.cpp (the web page, which has no
-// planets' theory).
+// Where the classic computation hands over to the precise model, which every
+// build now carries (the planets' and the moons' theories are compiled in).
 #pragma once
 
 #include "shell/observation_state.h"

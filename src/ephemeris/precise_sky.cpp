@@ -50,6 +50,12 @@ Vec3 SaturnPole(double jdTt) {
   return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
+double ApparentScale(double distance, double depth, double across) {
+  const double beyond = distance + depth;  // along the line of sight from the Earth
+  if (across == 0) return distance / beyond;
+  return distance * std::atan2(across, beyond) / across;
+}
+
 SkyOffset ProjectOnSky(const Vec3& toSaturn, const Vec3& m, double radiusKm) {
   const Vec3 u = Unit(toSaturn);  // from the Earth toward Saturn
   const RaDec at = RaDecOf(u);
@@ -118,15 +124,20 @@ void ComputePreciseSky(ObservationState& s) {
   for (int k = 1; k <= 8; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const Vec3& m = seen[i];  // AU, from Saturn's centre
-    s.moonEastKm[i] = Dot(m, p.east) * kAuKm;
-    s.moonNorthKm[i] = Dot(m, p.north) * kAuKm;
-    s.moonAlongRingsKm[i] = Dot(m, p.alongRings) * kAuKm;
-    s.moonTowardPoleKm[i] = Dot(m, p.towardPole) * kAuKm;
+    // Offsets across the line of sight are apparent: as far from Saturn's
+    // centre on the sky as the moon's direction is, at Saturn's distance.
+    const double across = std::hypot(Dot(m, p.east), Dot(m, p.north));  // AU
+    const double apparent = ApparentScale(distance, Dot(m, u), across) * kAuKm;
+    const double along = Dot(m, p.alongRings) * kAuKm;  // km, as it stands
+    s.moonEastKm[i] = Dot(m, p.east) * apparent;
+    s.moonNorthKm[i] = Dot(m, p.north) * apparent;
+    s.moonAlongRingsKm[i] = Dot(m, p.alongRings) * apparent;
+    s.moonTowardPoleKm[i] = Dot(m, p.towardPole) * apparent;
     s.moonDepthKm[i] = Dot(m, u) * kAuKm;
     s.moonTowardEarthKm[i] = Dot(m, p.towardEarth) * kAuKm;
     // The angle in the equatorial plane from inferior conjunction, as the
     // classic orbits count it.
-    s.satelliteAngle[i] = StoredTurn(std::atan2(-s.moonAlongRingsKm[i], s.moonTowardEarthKm[i]));
+    s.satelliteAngle[i] = StoredTurn(std::atan2(-along, s.moonTowardEarthKm[i]));
   }
 
   // Saturn's geometry in the record's fields.

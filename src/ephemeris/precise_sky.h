@@ -41,6 +41,14 @@ std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p);
 // computation done first.
 void ComputePreciseSky(ObservationState& s);
 
+// A moon's apparent offset from Saturn's centre is the angle between their
+// directions from the Earth, expressed as a length at Saturn's distance. This
+// is the scale from the moon's offset across the line of sight to that
+// length. distance: the Earth to Saturn's centre; depth: the moon beyond
+// Saturn's centre along the line of sight (< 0: nearer the Earth); across:
+// the size of its offset across the line of sight; all in one unit.
+double ApparentScale(double distance, double depth, double across);
+
 // The sky-plane offsets of a moon at m (AU, J2000 equator, from Saturn's
 // centre) seen along toSaturn (AU, J2000 equator, from the Earth), in units
 // of radiusKm: east toward increasing right ascension, north toward the

@@ -23,7 +23,7 @@ std::string Framed(int lead, const std::string& text) {
 
 }  // namespace
 
-void ShowExitScreen(Facility& io) {
+void ShowExitScreen(Facility& io, MoonModel model) {
   io.SetTextMode();
   io.ClearScreen();
   io.SetTextColour(colour::kLightGrey);
@@ -49,7 +49,8 @@ void ShowExitScreen(Facility& io) {
       "Ringeye 2.0",
       "Saturn, its rings and its eight classical moons",
       "as they stand at any instant, for the telescope",
-      "Positions from mean orbital elements of 1980",
+      model == MoonModel::kPrecise ? "Positions from TASS 1.7 (moons) and VSOP87 (planets)"
+                                   : "Positions from mean orbital elements of 1980",
       "Clear skies!",
   };
   for (const char* line : credits) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "platform/facility.h"
+#include "shell/observation_state.h"
 
 namespace ringeye {
 
-[[noreturn]] void ShowExitScreen(Facility& io);
+// The credits name the theories of the model that placed the moons.
+[[noreturn]] void ShowExitScreen(Facility& io, MoonModel model);
 
 }  // namespace ringeye

@@ -62,7 +62,7 @@ void FirstCommands(ObservationState& s, Facility& io, const std::string& key) {
     ComputeSkyGeometry(s);
     DrawWholeScreen(s, io);
   }
-  if (Is(key, 'x')) ShowExitScreen(io);
+  if (Is(key, 'x')) ShowExitScreen(io, s.moonModel);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ int RunProgram(ObservationState& s, Facility& io, MoonModel model, bool computer
       ShowTitleAndConfigure(s, io);
       RunMainLoop(s, io);
     } catch (const QuitRequest&) {
-      ShowExitScreen(io);
+      ShowExitScreen(io, s.moonModel);
     }
   } catch (const ProgramEnd& end) {
     return end.status;

@@ -16,6 +16,12 @@ void PrintTimeLines(const ObservationState& s, Facility& io) {
 
 void DrawInfoPanel(const ObservationState& s, Facility& io) {
   PrintTimeLines(s, io);
+  if (s.moonModel == MoonModel::kPrecise) {
+    // Under the time lines, where the classic screen leaves the row empty and
+    // no view reaches.
+    io.SetTextPosition(s.infoRow + 2, 1);
+    io.PrintText("precise moons");
+  }
   io.SetTextPosition(s.infoRow + 4, 1);
   io.PrintText("No. SATELLITE  MAGNITUDE", true);
   for (int k = 1; k <= static_cast<int>(s.satelliteCount); ++k) {

@@ -168,7 +168,7 @@ TEST(Events, AgreeWithALookEveryFewSeconds) {
     const Scene s = maker.At(t);
     std::vector<Side> v;
     for (int k = 1; k <= 8; ++k) {
-      v.push_back(SideOfGlobe(s, k, kTowardEarth));
+      v.push_back(SideSeenFromEarth(s, k));
       v.push_back(SideOfGlobe(s, k, s.sun));
     }
     return v;
@@ -208,8 +208,7 @@ TEST(Events, GreatestElongationsAreTheFarthestPoints) {
     if (e.kind != EventKind::kEastElongation && e.kind != EventKind::kWestElongation) continue;
     ++count[e.moon];
     auto distance = [&](double t) {
-      const Scene s = maker.At(t);
-      const Vec3& m = s.moon[static_cast<std::size_t>(e.moon)];
+      const Vec3 m = ApparentOffset(maker.At(t), e.moon);
       return std::hypot(m[0], m[1]);
     };
     for (double d : {1 * kMinute, 60 * kMinute, 1.0}) {

@@ -45,7 +45,7 @@ TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
   EXPECT_NE(r.out.find("precise model (TASS 1.7 moons, VSOP87 planets)"), std::string::npos);
   // Titan's occultation (its middle in the span) with its start and end.
   EXPECT_NE(r.out.find("2025-09-12 06:24   Titan      occultation"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("2025-09-12 05:00  2025-09-12 07:49"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2025-09-12 04:59  2025-09-12 07:49"), std::string::npos) << r.out;
 
   r = RunCommand(kEvents + " --moons classic --json --from 2025-09-12 --to 2025-09-12");
   ASSERT_EQ(r.status, 0) << r.out;
@@ -91,11 +91,11 @@ TEST(EventsTool, LocalTimesInAZone) {
       << local.out;
   EXPECT_NE(local.out.find("# time (local)      moon"), std::string::npos);
   // The UT list's first event, 5:30 later.
-  EXPECT_NE(ut.out.find("2025-09-01 01:42   Enceladus  shadow transit                        "
+  EXPECT_NE(ut.out.find("2025-09-01 01:43   Enceladus  shadow transit                        "
                         "2025-09-01 00:23  2025-09-01 03:02"),
             std::string::npos)
       << ut.out;
-  EXPECT_NE(local.out.find("2025-09-01 07:12   Enceladus  shadow transit                        "
+  EXPECT_NE(local.out.find("2025-09-01 07:13   Enceladus  shadow transit                        "
                            "2025-09-01 05:53  2025-09-01 08:32"),
             std::string::npos)
       << local.out;

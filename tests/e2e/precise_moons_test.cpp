@@ -181,5 +181,36 @@ TEST(PreciseMoons, StaysInsideItsYears) {
   }
 }
 
+// The precise model names itself under the time lines, where the classic
+// screen is empty, whatever the zoom, orientation or step; the exit screen's
+// credits name each model's theories.
+TEST(PreciseMoons, TheScreenAndTheExitNameTheModel) {
+  for (const MoonModel model : {MoonModel::kClassic, MoonModel::kPrecise}) {
+    const bool precise = model == MoonModel::kPrecise;
+    SCOPED_TRACE(precise ? "precise" : "classic");
+    HeadlessRun run(kScenes[0].clock);
+    run.Moons(model).Config(Config0()).Keys("\\r");
+    int looks = 0;
+    const auto marker = [&](const Screen& screen, const ObservationState&) {
+      EXPECT_EQ(Cells(screen, 19, 1, 24),
+                precise ? "precise moons           " : std::string(24, ' '));
+      ++looks;
+    };
+    run.Look(marker);
+    for (const char* keys : {"ZZZZZZ", "i", "zzzzzzzzzzzz", "io", "f", "b"}) {
+      run.Keys(keys).Look(marker);
+    }
+    run.Keys("x");
+    EXPECT_NE(run.Go(), 1);
+    EXPECT_EQ(looks, 7);
+    std::string text;
+    for (int row = 1; row <= run.screen().Rows(); ++row) text += Row(run.screen(), row) + "\n";
+    EXPECT_NE(text.find(precise ? "Positions from TASS 1.7 (moons) and VSOP87 (planets)"
+                                : "Positions from mean orbital elements of 1980"),
+              std::string::npos)
+        << text;
+  }
+}
+
 }  // namespace
 }  // namespace ringeye

@@ -12,7 +12,9 @@
 #include "ephemeris/delta_t.h"
 #include "ephemeris/planets.h"
 #include "ephemeris/precise_sky.h"
+#include "ephemeris/sky_geometry.h"
 #include "ephemeris/tass17.h"
+#include "support/record_at.h"
 
 namespace ringeye {
 namespace {
@@ -126,14 +128,68 @@ TEST(Planets, NodesAgreeWithTheTheory) {
   }
 }
 
-// Delta T: observed values inside the table, continuous at its ends.
-TEST(DeltaT, TableAndEnds) {
-  EXPECT_NEAR(DeltaTSeconds(2451545.0), 63.8, 0.1);  // 2000.0 (IERS: 63.83 s)
-  EXPECT_NEAR(DeltaTSeconds(2458849.5), 69.4, 0.1);  // 2020.0 (IERS: 69.36 s)
-  const double end = 2451545.0 + 25 * 365.25;
-  EXPECT_NEAR(DeltaTSeconds(end - 1e-6), DeltaTSeconds(end + 1e-6), 1e-3);
-  const double start = 2451545.0 - 100 * 365.25;
-  EXPECT_NEAR(DeltaTSeconds(start - 1e-6), DeltaTSeconds(start + 1e-6), 1e-3);
+// A moon's offset in the record is the angle between its direction and
+// Saturn's centre's from the Earth, as a length at Saturn's distance: worked
+// here from the two directions themselves, for moons in front of Saturn and
+// beyond it. Iapetus, far out and deep, shows the difference from a plain
+// projection best (about 0.001 of its offset).
+TEST(PreciseSky, OffsetsAreApparentAngles) {
+  for (const float day : {3.0f, 23.0f, 43.0f, 63.0f}) {
+    ObservationState s = testing::RecordAt({2026, 1, day, 21, 30, 0});
+    s.moonModel = MoonModel::kPrecise;
+    ComputeSkyGeometry(s);
+    PlanetNodes earthNodes, saturnNodes;
+    const PrecisePlanets p = PrecisePlanetsAt(s.julianDate, earthNodes, saturnNodes);
+    const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
+    const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
+    for (std::size_t k = 1; k <= 8; ++k) {
+      SCOPED_TRACE(k);
+      const Vec3 toMoon = Minus(p.toSaturn, Scaled(seen[k], -1));
+      const Vec3 c = Cross(toMoon, p.toSaturn);
+      const double angle = std::atan2(std::sqrt(Dot(c, c)), Dot(toMoon, p.toSaturn));  // rad
+      const double expected = angle * distance * kAuKm;                                // km
+      const double offset = std::hypot(s.moonEastKm[k], s.moonNorthKm[k]);
+      EXPECT_NEAR(offset, expected, 1e-7 * expected + 1e-6);
+      EXPECT_NEAR(std::hypot(s.moonAlongRingsKm[k], s.moonTowardPoleKm[k]), expected,
+                  1e-7 * expected + 1e-6);
+      // Beyond Saturn a moon looks nearer its centre than it stands across
+      // the line of sight; in front, farther.
+      const double across = std::hypot(Dot(seen[k], p.east), Dot(seen[k], p.north)) * kAuKm;
+      EXPECT_EQ(offset<across, s.moonDepthKm[k]> 0);
+    }
+  }
+}
+
+// Delta T: observed values inside the table, published predictions after it,
+// and no step or kink where one rule hands over to the next.
+TEST(DeltaT, ObservedPredictedAndJoined) {
+  const auto jd = [](double year) { return 2451545.0 + (year - 2000) * 365.25; };
+  const struct {
+    double year, seconds, within;
+    const char* source;
+  } cases[] = {
+      {2000.0, 63.83, 0.05, "IERS, observed"},
+      {2020.0, 69.36, 0.05, "IERS, observed"},
+      {2023.33, 69.18, 0.2, "USNO, observed (maia.usno.navy.mil, in astronomia's data)"},
+      {2026.0, 69.25, 0.75, "must lie within 68.5-70 s"},
+      {2030.0, 69.85, 0.5, "USNO prediction of 2022-2032 (astronomia's data)"},
+      {2032.0, 70.47, 0.5, "USNO prediction of 2022-2032 (astronomia's data)"},
+      {2300.0, -20.0 + 32 * 4.8 * 4.8, 1e-9, "Morrison & Stephenson's parabola"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    EXPECT_NEAR(DeltaTSeconds(jd(c.year)), c.seconds, c.within) << c.source;
+  }
+  for (const double year : {1900.0, 2025.0, 2200.0}) {
+    SCOPED_TRACE(year);
+    const double e = 1e-4, step = 0.1;  // years
+    EXPECT_NEAR(DeltaTSeconds(jd(year - e)), DeltaTSeconds(jd(year + e)), 1e-3);
+    const double before = (DeltaTSeconds(jd(year - e)) - DeltaTSeconds(jd(year - e - step))) / step;
+    const double after = (DeltaTSeconds(jd(year + e + step)) - DeltaTSeconds(jd(year + e))) / step;
+    if (year != 1900.0) {               // the table's kink at 1900 stays as it was
+      EXPECT_NEAR(before, after, 0.2);  // s per year
+    }
+  }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ mkdir -p "$work/home" "$work/config"
 (cd "$work/home" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" TZ=UTC exec "$command" \
   >"$work/stdout" 2>"$work/stderr") &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringeye$' | head -1 || true)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'precise moons$' | head -1 || true)
 [ -n "$window" ] || { cat "$work/stderr"; fail "no window from the menu entry"; }
 config="$work/config/ringeye"
 [ "$(stat -c %a "$config")" = 700 ] || fail "the configuration folder has mode $(stat -c %a "$config")"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: made by CPack from the build, its files listed, its
-# Depends naming the runtime libraries the programs link (SDL2, libpng,
-# libnova for the precise model), and lintian finding no error in it.
+# Depends naming the runtime libraries the programs link (SDL2, libpng) and
+# not libnova (the planets' theory is compiled in), and lintian finding no
+# error in it.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -21,8 +22,12 @@ done
 echo "ok: the package's files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libpng16-16 libnova-0.16-0; do
+for library in libsdl2-2.0-0 libpng16-16; do
   [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
+done
+[[ "$depends" != *libnova* ]] || fail "Depends names libnova: $depends"
+for program in ringeye ringeye-headless ringeye-ephem ringeye-events ringeye-chart; do
+  ! ldd "$build/apps/$program" | grep -q libnova || fail "$program links libnova"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$(sed -n 's/^project(ringeye VERSION \([0-9.]*\).*/\1/p' \
   "$(dirname "$0")/../../CMakeLists.txt")" ] || fail "the version is not the project's"

@@ -40,7 +40,7 @@ run() {
 
 h() { echo "$work/$1/home"; }
 
-run relative-xdg 0 "ringeye --config-dir $(h relative-xdg)/.config/ringeye" \
+run relative-xdg 0 "ringeye --config-dir $(h relative-xdg)/.config/ringeye --computer-zone --moons precise" \
   HOME="$(h relative-xdg)" XDG_CONFIG_HOME=config
 [ ! -e "$work/relative-xdg/here/config" ] || fail "relative-xdg: a folder made in the working folder"
 for folder in "$(h relative-xdg)/.config" "$(h relative-xdg)/.config/ringeye"; do

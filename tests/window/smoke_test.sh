@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, its clock frozen with faketime, driven by xdotool
-# and compared pixel for pixel with the headless runner at the same instant.
-# Usage: smoke_test.sh RINGEYE RINGEYE_HEADLESS
+# and compared pixel for pixel with the headless runner at the same instant;
+# last, the menu entry's starter, installed from BUILD_DIR, under openbox.
+# Usage: smoke_test.sh RINGEYE RINGEYE_HEADLESS BUILD_DIR
 set -euo pipefail
 ringeye=$(realpath "$1")
 headless=$(realpath "$2")
+build=$(realpath "$3")
 for tool in Xvfb xdotool xprop faketime convert compare openbox; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -56,7 +58,7 @@ shot() {
 same() {
   local name=$1
   shift
-  "$headless" --clock "$instant" --dir "$work/ref" "$@" png "$work/$name-headless.png" >/dev/null
+  "$headless" --clock "$instant" --dir "${ref_dir:-$work/ref}" "$@" png "$work/$name-headless.png" >/dev/null
   local diff=""
   for _ in $(seq 40); do
     sleep 0.25
@@ -65,6 +67,8 @@ same() {
     [ "$diff" = "0" ] && { echo "ok: $name"; return; }
   done
   echo "FAIL: $name differs from the headless picture in $diff pixels"
+  [ -z "${RINGEYE_SCREENSHOTS:-}" ] || cp "$work/$name-window.png" "$work/$name-headless.png" \
+    "$RINGEYE_SCREENSHOTS/"
   exit 1
 }
 
@@ -208,5 +212,37 @@ xdotool type --delay 50 x
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$app_pid" || { echo "FAIL: the full-screen window did not end well"; exit 1; }
 app_pid=""
-kill "$wm_pid" 2>/dev/null || true
 echo "ok: full screen"
+
+# The menu entry's starter, still under openbox: the precise model, its
+# marker on the screen and its title as the window manager reads it.
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+home="$work/home"
+mkdir -p "$home"
+(cd "$home" && HOME="$home" TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" \
+  "$work/root/usr/libexec/ringeye/ringeye-start" >"$work/stdout" 2>"$work/stderr") &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'precise moons$' | head -1 || true)
+[ -n "$window" ] || { echo "FAIL: no window from the menu entry"; cat "$work/stderr"; exit 1; }
+net_title=$(xprop -id "$window" _NET_WM_NAME)
+[ "$net_title" = '_NET_WM_NAME(UTF8_STRING) = "Ringeye — precise moons"' ] ||
+  { echo "FAIL: the menu entry's _NET_WM_NAME: $net_title"; exit 1; }
+# openbox names a window by _NET_WM_VISIBLE_NAME when it shows another title.
+visible=$(xprop -id "$window" _NET_WM_VISIBLE_NAME)
+[[ "$visible" == *"not found"* || "$visible" == *'"Ringeye — precise moons"' ]] ||
+  { echo "FAIL: openbox shows $visible"; exit 1; }
+[ -z "${RINGEYE_SCREENSHOTS:-}" ] || import -window root "$RINGEYE_SCREENSHOTS/menu-entry-openbox.png"
+xdotool windowsize "$window" 640 480
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+xdotool key --clearmodifiers Return
+TZ=UTC ref_dir="$home/.config/ringeye" same menu-entry --moons precise --computer-zone keys '\r'
+[ -z "${RINGEYE_SCREENSHOTS:-}" ] || import -window root "$RINGEYE_SCREENSHOTS/menu-entry-main.png"
+xdotool type --delay 50 x
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid" || { echo "FAIL: the menu entry's window did not end well"; exit 1; }
+app_pid=""
+grep -q "Positions from TASS 1.7 (moons) and VSOP87 (planets)" "$work/stdout" ||
+  { echo "FAIL: the menu entry's exit text"; cat "$work/stdout"; exit 1; }
+kill "$wm_pid" 2>/dev/null || true
+echo "ok: the menu entry starts the precise model"
