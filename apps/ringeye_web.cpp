@@ -70,21 +70,15 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_text(char* out, int size) {
 
 int main(int argc, char** argv) {
   using namespace ringeye;
-  // The page passes "--moons precise" for ?moons=precise, and always
-  // "--computer-zone": the page follows the browser's time zone.
+  // The page passes "--moons classic" or "--moons precise" (the model chosen
+  // on the page), and always "--computer-zone": it follows the browser's
+  // time zone.
   MoonModel model = MoonModel::kClassic;
   bool computerZone = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--moons" && i + 1 < argc) ParseMoonModel(argv[++i], model);
     if (arg == "--computer-zone") computerZone = true;
-  }
-  // The page carries no planets' theory (libnova is not built for it).
-  if (model == MoonModel::kPrecise) {
-    ringeye_js_notice(
-        "The precise model needs the planets' theory, which this page does not carry; the "
-        "classic model is shown.");
-    model = MoonModel::kClassic;
   }
   ringeye::Screen screen;
   WebHost host;

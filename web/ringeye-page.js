@@ -343,10 +343,35 @@
   }
   nightButton.addEventListener("click", () => setNight(!night));
 
+  // The model of the moons: ?moons=classic or ?moons=precise chooses it for
+  // this visit; otherwise the one last chosen with the switch, and the
+  // precise one at first (the sky as it stands tonight). The program takes
+  // its model when it starts, so the switch starts the page again.
+  const kModelSetting = "ringeye-moons";
+  const kModels = {
+    precise: { name: "Precise moons: TASS 1.7 and VSOP87", other: "classic" },
+    classic: { name: "Classic moons: mean orbits of 1980", other: "precise" },
+  };
+  function storedModel() {
+    try { return storage()?.getItem(kModelSetting); } catch (e) { return null; }
+  }
+  const asked = new URLSearchParams(location.search).get("moons");
+  const model = kModels[asked] ? asked : (storedModel() === "classic" ? "classic" : "precise");
+  document.getElementById("model").textContent = kModels[model].name;
+  document.body.dataset.model = model;
+  const modelButton = document.getElementById("model-button");
+  modelButton.textContent = `${kModels[model].other} moons`;
+  modelButton.title = `Start again with the ${kModels[model].other} model of the moons`;
+  modelButton.addEventListener("click", () => {
+    try { storage()?.setItem(kModelSetting, kModels[model].other); } catch (e) { /* not kept */ }
+    const next = new URL(location.href);
+    next.searchParams.set("moons", kModels[model].other);
+    location.assign(next);
+  });
+
   window.Module = {
     // The page follows the browser's time zone at every instant.
-    arguments: (new URLSearchParams(location.search).get("moons") === "precise"
-      ? ["--moons", "precise"] : []).concat(["--computer-zone"]),
+    arguments: ["--moons", model, "--computer-zone"],
     canvas: canvas,
     print: (line) => out.push(line),
     printErr: (line) => err.push(line),

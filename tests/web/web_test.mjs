@@ -22,7 +22,8 @@ const fail = (what) => { console.log(`FAIL: ${what}`); failures++; };
 // The headless runner's picture after the same keys, as RGB bytes: at the
 // fixed instant, or, given a zone and an instant, started as the menu starts
 // the program (the browser's zone as TZ, its local time as the clock).
-function reference(keys, configBytes = config0, zone = null, when = null) {
+// The page opens in the precise model, as the runner does with --moons precise.
+function reference(keys, configBytes = config0, zone = null, when = null, model = "precise") {
   const dir = mkdtempSync(join(tmpdir(), "ringeye-web-"));
   writeFileSync(join(dir, "RINGEYE.CFG"), configBytes, "latin1");
   let clock = instant, zoneArgs = [], env = process.env;
@@ -36,7 +37,7 @@ function reference(keys, configBytes = config0, zone = null, when = null) {
     env = { ...process.env, TZ: zone };
   }
   const actions = keys.flatMap((k) => ["keys", k]);
-  execFileSync(headless, [...zoneArgs, "--clock", clock, "--dir", dir, ...actions, "png",
+  execFileSync(headless, ["--moons", model, ...zoneArgs, "--clock", clock, "--dir", dir, ...actions, "png",
                           join(dir, "ref.png")], { env });
   const rgb = execFileSync("convert", [join(dir, "ref.png"), "rgb:-"], { maxBuffer: 1 << 24 });
   rmSync(dir, { recursive: true });
@@ -144,19 +145,39 @@ try {
     if (kept !== written) fail(`after a reload: ${JSON.stringify(kept)}`);
     await context.close();
   }
-  // ?moons=precise: the page says the precise model is not carried, and runs the classic one.
+  // The models: the page opens in the precise one and names it; ?moons=classic
+  // chooses the classic one for a visit; the switch starts the page again in
+  // the other model and the page remembers it. Each picture equals the
+  // headless runner's in the same model, at an instant of 2026.
   {
+    const when = new Date("2026-03-20T21:00:00Z");
     const context = await browser.newContext({ timezoneId: "UTC" });
     const page = await context.newPage();
-    await page.clock.setFixedTime(new Date("2000-01-01T00:00:00Z"));
+    await page.clock.setFixedTime(when);
     await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
-    await page.goto(url + "?moons=precise");
-    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
-    const notice = await page.textContent("#notice");
-    if (!notice.includes("the classic model is shown")) fail(`no notice for ?moons=precise: ${notice}`);
-    else console.log("ok: ?moons=precise explains itself");
-    await page.keyboard.press("Enter");
-    await expectCanvas(page, "the classic main screen under ?moons=precise", reference(["\\r"]));
+    const shows = async (model, name) => {
+      await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+      const line = await page.textContent("#model");
+      const expected = model === "precise" ? "Precise moons: TASS 1.7 and VSOP87"
+                                           : "Classic moons: mean orbits of 1980";
+      if (line !== expected) fail(`${name}: the page names the model "${line}"`);
+      await page.keyboard.press("Enter");
+      await expectCanvas(page, name, reference(["\\r"], config0, "UTC", when, model));
+    };
+    await page.goto(url);
+    await shows("precise", "the precise model by default, named beside the canvas");
+    await page.goto(url + "?moons=classic");
+    await shows("classic", "?moons=classic");
+    await page.goto(url);
+    await shows("precise", "the precise model again without ?moons");
+    await page.click("#model-button");
+    await page.waitForURL(/moons=classic/);
+    await shows("classic", "the switch to the classic model");
+    await page.goto(url);
+    await shows("classic", "the classic model remembered");
+    await page.click("#model-button");
+    await page.waitForURL(/moons=precise/);
+    await shows("precise", "the switch back to the precise model");
     await context.close();
   }
   // The page's storage and loading, at the edges. Each case: a fresh
@@ -434,10 +455,12 @@ try {
     const files = readdirSync(webDir).sort();
     const expected = ["icon-192.png", "icon-256.png", "index.html", "manifest.webmanifest",
                       "ringeye-page.js", "ringeye.js", "ringeye.wasm", "sw.js"];
-    const bytes = statSync(join(webDir, "ringeye.js")).size + statSync(join(webDir, "ringeye.wasm")).size;
+    // Every script the page runs and the WebAssembly, with both models.
+    const bytes = ["ringeye-page.js", "ringeye.js", "ringeye.wasm"]
+      .reduce((sum, name) => sum + statSync(join(webDir, name)).size, 0);
     if (JSON.stringify(files) !== JSON.stringify(expected)) fail(`the published folder: ${files}`);
-    else if (bytes > 500 * 1024) fail(`script and WebAssembly: ${bytes} bytes`);
-    else console.log(`ok: the published folder holds the page's files alone; script and WebAssembly ${(bytes / 1024).toFixed(0)} KB`);
+    else if (bytes > 500000) fail(`script and WebAssembly: ${bytes} bytes`);
+    else console.log(`ok: the published folder holds the page's files alone; script and WebAssembly ${(bytes / 1000).toFixed(0)} KB`);
   }
 } finally {
   await browser.close();
