@@ -32,6 +32,7 @@ libexec/ringeye/make-starter-config
 libexec/ringeye/ringeye-start
 share/applications/ringeye.desktop
 share/doc/ringeye/LICENCE.tass17
+share/doc/ringeye/LICENCE.vsop87b
 share/doc/ringeye/OFL.txt
 share/doc/ringeye/README.md
 share/doc/ringeye/changelog.gz
