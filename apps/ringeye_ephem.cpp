@@ -191,6 +191,9 @@ int Run(int argc, char** argv) {
   ObservationState s;
   ringeye::InitialiseState(s);
   s.moonModel = line.model;
+  // The tool prints every digit, so its moons come straight from the series,
+  // not from the fits the other programs step through.
+  s.moonSpans.enabled = false;
 
   if (range) {
     if (!line.Has("--from") || !line.Has("--to") || !line.Has("--step") || !line.words.empty()) {

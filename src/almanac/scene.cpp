@@ -74,7 +74,7 @@ Scene SceneMaker::At(double jdUt, bool withMoons) {
     scene.pole = InFrame(p, p.pole, 1);
     scene.polePositionAngle = PolePositionAngle(p);
     if (!withMoons) return scene;
-    const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
+    const std::array<Vec3, 9> seen = PreciseMoonsSeen(p, state_.moonSpans);
     const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
     for (std::size_t k = 1; k <= 8; ++k) {
       scene.moon[k] = InFrame(p, seen[k], kAuKm);

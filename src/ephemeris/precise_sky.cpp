@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ephemeris/delta_t.h"
+#include "ephemeris/moon_spans.h"
 #include "ephemeris/planets.h"
 #include "ephemeris/vectors.h"
 
@@ -97,10 +98,10 @@ double PolePositionAngle(const PrecisePlanets& p) {
   return std::atan2(Dot(p.pole, p.east), Dot(p.pole, p.north));
 }
 
-std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p) {
+std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans) {
   // TASS at the light time of Saturn's centre, each moon moved back along its
   // path for its own extra distance.
-  const auto moons = TassMoonsAt(p.jdTt - p.lightTimeDays, TassFrame::kEquator);
+  const auto moons = TassMoonsThroughSpans(p.jdTt - p.lightTimeDays, spans);
   std::array<Vec3, 9> seen{};
   for (int k = 1; k <= 8; ++k) {
     const MoonVectors& mv = moons[static_cast<std::size_t>(TassIndex(k))];
@@ -120,7 +121,7 @@ void ComputePreciseSky(ObservationState& s) {
   const auto [ra, dec] = RaDecOf(u);
   s.saturnPolePositionAngle = PolePositionAngle(p);
 
-  const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
+  const std::array<Vec3, 9> seen = PreciseMoonsSeen(p, s.moonSpans);
   for (int k = 1; k <= 8; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const Vec3& m = seen[i];  // AU, from Saturn's centre

@@ -34,7 +34,8 @@ double PolePositionAngle(const PrecisePlanets& p);
 
 // The eight moons as the light that reaches the Earth left them: AU from
 // Saturn's centre, J2000 equator, [1..8] by Ringeye's moon number.
-std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p);
+// spans: the moons' fitted series (see moon_spans.h).
+std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans);
 
 // Reads julianDate (UT); writes the precise fields of the record and
 // overwrites Saturn's geometry (see the record). Expects the classic

@@ -3,6 +3,7 @@
 #include "ephemeris/tass17.h"
 
 #include <cmath>
+#include <vector>
 
 #include "ephemeris/constants.h"
 #include "ephemeris/tass17_data.h"
@@ -26,18 +27,44 @@ bool Unmultiplied(const tass17::Term& term) {
   return true;
 }
 
-std::array<Sums, 8> SumSeries(double t) {
+// Where the terms lie: each moon's together, [first, end) by TASS index, and
+// the terms of the long-period longitudes in the data's order.
+struct TermIndex {
+  int first[8], end[8];
+  std::vector<int> longPeriod;
+};
+const TermIndex& Terms() {
+  static const TermIndex kIndex = [] {
+    using namespace tass17;
+    TermIndex r{};
+    for (int m = 0; m < 8; ++m) r.first[m] = r.end[m] = 0;
+    for (int i = kTermCount - 1; i >= 0; --i) r.first[kTerms[i].moon] = i;
+    for (int i = 0; i < kTermCount; ++i) {
+      const Term& term = kTerms[i];
+      r.end[term.moon] = i + 1;
+      if (term.moon < 7 && term.series == kLongitude && Unmultiplied(term)) {
+        r.longPeriod.push_back(i);
+      }
+    }
+    return r;
+  }();
+  return kIndex;
+}
+
+// The sums of every moon's series, or of moon `only` alone (0..7; the other
+// sums stay 0). Each moon's sums are the same to the last bit either way.
+std::array<Sums, 8> SumSeries(double t, int only = -1) {
   using namespace tass17;
   // The long-period parts of the mean longitudes of moons 0..6.
   double bigLambda[7] = {};
-  for (int i = 0; i < kTermCount; ++i) {
+  for (const int i : Terms().longPeriod) {
     const Term& term = kTerms[i];
-    if (term.moon < 7 && term.series == kLongitude && Unmultiplied(term)) {
-      bigLambda[term.moon] += term.A * std::sin(term.phi + term.nu * t);
-    }
+    bigLambda[term.moon] += term.A * std::sin(term.phi + term.nu * t);
   }
   std::array<Sums, 8> sums{};
-  for (int i = 0; i < kTermCount; ++i) {
+  const int first = only < 0 ? 0 : Terms().first[only];
+  const int end = only < 0 ? kTermCount : Terms().end[only];
+  for (int i = first; i < end; ++i) {
     const Term& term = kTerms[i];
     double theta = term.phi + term.nu * t;  // the term's argument, rad
     for (int j = 0; j < 7; ++j) theta += term.multiplier[j] * bigLambda[j];
@@ -121,6 +148,15 @@ std::array<MoonVectors, 8> TassMoonsAt(double jdTdb, TassFrame frame) {
     out[i] = {Turn(m, v.position), Turn(m, v.velocity)};
   }
   return out;
+}
+
+MoonVectors TassMoonAt(int index, double jdTdb, TassFrame frame) {
+  const double t = jdTdb - tass17::kEpochJd;
+  const auto i = static_cast<std::size_t>(index);
+  const TassElements e = ElementsFromSums(t, SumSeries(t, index))[i];
+  const auto& m = frame == TassFrame::kEcliptic ? tass17::kToEcliptic : tass17::kToEquator;
+  const MoonVectors v = FromElements(e, tass17::kMoonConstants[i].mu);
+  return {Turn(m, v.position), Turn(m, v.velocity)};
 }
 
 const Rotation& EclipticToEquator() {

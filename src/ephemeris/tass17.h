@@ -30,6 +30,10 @@ enum class TassFrame { kEcliptic, kEquator };  // J2000 ecliptic (VSOP87) or equ
 std::array<TassElements, 8> TassElementsAt(double jdTdb);
 std::array<MoonVectors, 8> TassMoonsAt(double jdTdb, TassFrame frame);
 
+// One moon (TASS index 0..7) alone: the same vectors, to the last bit, for a
+// fraction of the work.
+MoonVectors TassMoonAt(int index, double jdTdb, TassFrame frame);
+
 // Ringeye's moon k (1..8, by orbital radius: Hyperion 7, Iapetus 8) in TASS order.
 inline int TassIndex(int k) { return k == 7 ? 7 : (k == 8 ? 6 : k - 1); }
 

@@ -56,6 +56,21 @@ struct PlanetNodes {
   std::array<std::array<double, 3>, kSlots> position{};  // AU, J2000 equator, from the Sun
 };
 
+// The TASS series fitted once per span of days (ephemeris/moon_spans.h): each
+// moon's position and velocity as Chebyshev series over its current span.
+// One span a moon, so its size is fixed.
+struct MoonSpans {
+  static constexpr std::size_t kMaxCoefficients = 64;
+  bool enabled = true;  // false: every instant straight from the series
+  std::array<long long, 8> span{};   // by TASS index: the span fitted, counted from the epoch
+  std::array<bool, 8> fitted{};      // true once span[] holds a fit
+  std::array<long long, 8> asked{};  // the span of the last instant served without a fit
+  std::array<bool, 8> wasAsked{};    // true once asked[] holds one
+  // [moon][component][k]: x, y, z (AU) and their rates (AU/day), J2000
+  // equator, each a Chebyshev series over the span.
+  std::array<std::array<std::array<double, kMaxCoefficients>, 6>, 8> coefficient{};
+};
+
 struct ObservationState {
   // ---- Constants (set once by InitialiseState) ----
   float pi = 0;                         // the circle constant, 3.1415927
@@ -202,6 +217,7 @@ struct ObservationState {
                                            // the Earth's direction, km
   PlanetNodes earthNodes;                  // the Earth, nodes every kEarthNodeDays
   PlanetNodes saturnNodes;                 // Saturn, nodes every kSaturnNodeDays
+  MoonSpans moonSpans;                     // the moons' series, fitted once per span
 };
 
 // Fills the constants, the moon table, the pole labels and the start settings.

@@ -140,7 +140,9 @@ TEST(PreciseSky, OffsetsAreApparentAngles) {
     ComputeSkyGeometry(s);
     PlanetNodes earthNodes, saturnNodes;
     const PrecisePlanets p = PrecisePlanetsAt(s.julianDate, earthNodes, saturnNodes);
-    const std::array<Vec3, 9> seen = PreciseMoonsSeen(p);
+    MoonSpans direct;
+    direct.enabled = false;
+    const std::array<Vec3, 9> seen = PreciseMoonsSeen(p, direct);
     const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
     for (std::size_t k = 1; k <= 8; ++k) {
       SCOPED_TRACE(k);
