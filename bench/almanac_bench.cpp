@@ -33,5 +33,15 @@ void BM_EventsWeek(benchmark::State& state) {
 }
 BENCHMARK(BM_EventsWeek)->Unit(benchmark::kMillisecond);
 
+// A whole year, as ringeye-events lists it (2025: the ring-plane crossing,
+// the busiest; 2030: an ordinary year).
+void BM_EventsYear(benchmark::State& state) {
+  const int year = static_cast<int>(state.range(0));
+  const double from = JulianDayOf({year, 1, 1, 0, 0, 0});
+  const double to = JulianDayOf({year + 1, 1, 1, 0, 0, 0});
+  for (auto _ : state) benchmark::DoNotOptimize(FindEvents(MoonModel::kPrecise, from, to));
+}
+BENCHMARK(BM_EventsYear)->Arg(2025)->Arg(2030)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace ringeye

@@ -52,12 +52,14 @@ void BM_PreciseSkyRandomJump(benchmark::State& state) {
 }
 BENCHMARK(BM_PreciseSkyRandomJump)->Unit(benchmark::kMicrosecond);
 
-// The same with no nodes kept: the first computation at a far instant.
+// The same with nothing kept (no planets' nodes, no moons' spans): the
+// first computation at a far instant.
 void BM_PreciseSkyFirst(benchmark::State& state) {
   BenchFixture f(MoonModel::kPrecise, 2026, 12, 12);
   for (auto _ : state) {
     f.s.earthNodes = {};
     f.s.saturnNodes = {};
+    f.s.moonSpans = {};
     ComputeSkyGeometry(f.s);
     benchmark::DoNotOptimize(f.s.moonEastKm);
   }

@@ -98,7 +98,7 @@ class Finder {
     const Side b = fromSun ? SideOfGlobe(s1, k, s1.sun) : SideSeenFromEarth(s1, k);
     if (a == b) return;
     const double t = Bisect(s0.jdUt, s1.jdUt, [&](double when) {
-      const Scene s = maker_.At(when);
+      const Scene s = maker_.At(when, true, k);
       return (fromSun ? SideOfGlobe(s, k, s.sun) : SideSeenFromEarth(s, k)) == a;
     });
     const EventKind front = fromSun ? EventKind::kShadowTransit : EventKind::kTransit;
@@ -129,9 +129,10 @@ class Finder {
       const double d0 = ApparentDistance(s0, k), d1 = ApparentDistance(s1, k);
       const double d2 = ApparentDistance(s2, k);
       if (!(d1 > d0 && d1 >= d2)) continue;
-      const double t = GoldenMaximum(
-          s0.jdUt, s2.jdUt, [&](double when) { return ApparentDistance(maker_.At(when), k); });
-      const Scene at = maker_.At(t);
+      const double t = GoldenMaximum(s0.jdUt, s2.jdUt, [&](double when) {
+        return ApparentDistance(maker_.At(when, true, k), k);
+      });
+      const Scene at = maker_.At(t, true, k);
       Event e;
       e.kind = at.eastKm[static_cast<std::size_t>(k)] > 0 ? EventKind::kEastElongation
                                                           : EventKind::kWestElongation;

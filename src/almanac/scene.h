@@ -61,8 +61,10 @@ double SunRingLatitude(const Scene& scene);
 class SceneMaker {
  public:
   explicit SceneMaker(MoonModel model);
-  // The scene at jdUt; without moons only the pole, the Sun and the angle.
-  Scene At(double jdUt, bool withMoons = true);
+  // The scene at jdUt; without moons only the pole, the Sun and the angle;
+  // with only (1..8) that moon alone in the precise model (all in the
+  // classic one).
+  Scene At(double jdUt, bool withMoons = true, int only = 0);
   MoonModel Model() const { return state_.moonModel; }
 
  private:

@@ -16,36 +16,35 @@ void Fit(MoonSpans& spans, std::size_t i, long long n) {
   const MoonSpanShape shape = MoonSpanShapes()[i];
   const int count = shape.coefficients;
   const double start = tass17::kEpochJd + static_cast<double>(n) * shape.days;
-  std::array<std::array<double, MoonSpans::kMaxCoefficients>, 6> value{};  // [component][node]
+  std::array<std::array<double, 6>, MoonSpans::kMaxCoefficients> value{};  // [node][component]
   for (int j = 0; j < count; ++j) {
     const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);  // -1..1
     const MoonVectors v =
         TassMoonAt(static_cast<int>(i), start + (x + 1) / 2 * shape.days, TassFrame::kEquator);
+    auto& f = value[static_cast<std::size_t>(j)];
     for (std::size_t c = 0; c < 3; ++c) {
-      value[c][static_cast<std::size_t>(j)] = v.position[c];
-      value[c + 3][static_cast<std::size_t>(j)] = v.velocity[c];
+      f[c] = v.position[c];
+      f[c + 3] = v.velocity[c];
     }
   }
   // c_k = 2/N sum over the nodes of f(x_j) T_k(x_j), with T_k by its
   // recurrence; c_0 is halved.
   auto& out = spans.coefficient[i];
-  for (auto& component : out) component.fill(0);
+  for (auto& k : out) k.fill(0);
   for (int j = 0; j < count; ++j) {
+    const auto& f = value[static_cast<std::size_t>(j)];
     const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);
     double before = 1, now = x;  // T_{k-1}, T_k
-    for (std::size_t c = 0; c < 6; ++c) out[c][0] += value[c][static_cast<std::size_t>(j)];
+    for (std::size_t c = 0; c < 6; ++c) out[0][c] += f[c];
     for (int k = 1; k < count; ++k) {
-      for (std::size_t c = 0; c < 6; ++c) {
-        out[c][static_cast<std::size_t>(k)] += value[c][static_cast<std::size_t>(j)] * now;
-      }
+      for (std::size_t c = 0; c < 6; ++c) out[static_cast<std::size_t>(k)][c] += f[c] * now;
       const double next = 2 * x * now - before;
       before = now;
       now = next;
     }
   }
-  for (auto& component : out) {
-    for (int k = 0; k < count; ++k) component[static_cast<std::size_t>(k)] *= 2.0 / count;
-    component[0] /= 2;
+  for (int k = 0; k < count; ++k) {
+    for (double& c : out[static_cast<std::size_t>(k)]) c *= (k == 0 ? 1.0 : 2.0) / count;
   }
   spans.span[i] = n;
   spans.fitted[i] = true;
@@ -54,18 +53,20 @@ void Fit(MoonSpans& spans, std::size_t i, long long n) {
 // The fitted series of moon i at u (-1..1 across its span), by Clenshaw's rule.
 MoonVectors Evaluate(const MoonSpans& spans, std::size_t i, double u) {
   const int count = MoonSpanShapes()[i].coefficients;
-  double b1[6] = {}, b2[6] = {};
+  const auto& a = spans.coefficient[i];
+  std::array<double, 6> b1{}, b2{};
   for (int k = count - 1; k >= 1; --k) {
+    const auto& ak = a[static_cast<std::size_t>(k)];
     for (std::size_t c = 0; c < 6; ++c) {
-      const double b = 2 * u * b1[c] - b2[c] + spans.coefficient[i][c][static_cast<std::size_t>(k)];
+      const double b = 2 * u * b1[c] - b2[c] + ak[c];
       b2[c] = b1[c];
       b1[c] = b;
     }
   }
   MoonVectors v{};
   for (std::size_t c = 0; c < 3; ++c) {
-    v.position[c] = u * b1[c] - b2[c] + spans.coefficient[i][c][0];
-    v.velocity[c] = u * b1[c + 3] - b2[c + 3] + spans.coefficient[i][c + 3][0];
+    v.position[c] = u * b1[c] - b2[c] + a[0][c];
+    v.velocity[c] = u * b1[c + 3] - b2[c + 3] + a[0][c + 3];
   }
   return v;
 }
@@ -75,15 +76,27 @@ MoonVectors Evaluate(const MoonSpans& spans, std::size_t i, double u) {
 const std::array<MoonSpanShape, 8>& MoonSpanShapes() {
   // Mimas, Enceladus, Tethys, Dione, Rhea, Titan, Iapetus, Hyperion.
   static constexpr std::array<MoonSpanShape, 8> kShapes = {{
-      {2, 48}, {4, 44}, {8, 52}, {8, 48}, {8, 44}, {16, 58}, {8, 52}, {16, 44},
+      {2, 48},
+      {4, 44},
+      {8, 52},
+      {8, 48},
+      {8, 44},
+      {16, 58},
+      {8, 52},
+      {16, 44},
   }};
   return kShapes;
 }
 
-std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans) {
-  if (!spans.enabled) return TassMoonsAt(jdTdb, TassFrame::kEquator);
+std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans, int only) {
+  if (!spans.enabled && only < 0) return TassMoonsAt(jdTdb, TassFrame::kEquator);
   std::array<MoonVectors, 8> out{};
   for (std::size_t i = 0; i < 8; ++i) {
+    if (only >= 0 && i != static_cast<std::size_t>(only)) continue;
+    if (!spans.enabled) {
+      out[i] = TassMoonAt(static_cast<int>(i), jdTdb, TassFrame::kEquator);
+      continue;
+    }
     const double days = MoonSpanShapes()[i].days;
     const double at = (jdTdb - tass17::kEpochJd) / days;  // span number, with fraction
     const auto n = static_cast<long long>(std::floor(at));

@@ -98,12 +98,14 @@ double PolePositionAngle(const PrecisePlanets& p) {
   return std::atan2(Dot(p.pole, p.east), Dot(p.pole, p.north));
 }
 
-std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans) {
+std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans, int only) {
   // TASS at the light time of Saturn's centre, each moon moved back along its
   // path for its own extra distance.
-  const auto moons = TassMoonsThroughSpans(p.jdTt - p.lightTimeDays, spans);
+  const auto moons =
+      TassMoonsThroughSpans(p.jdTt - p.lightTimeDays, spans, only > 0 ? TassIndex(only) : -1);
   std::array<Vec3, 9> seen{};
   for (int k = 1; k <= 8; ++k) {
+    if (only > 0 && k != only) continue;
     const MoonVectors& mv = moons[static_cast<std::size_t>(TassIndex(k))];
     const double extra = Dot(mv.position, p.lineOfSight) / kLightAuPerDay;  // days
     seen[static_cast<std::size_t>(k)] = Minus(mv.position, Scaled(mv.velocity, extra));

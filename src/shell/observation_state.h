@@ -61,14 +61,14 @@ struct PlanetNodes {
 // One span a moon, so its size is fixed.
 struct MoonSpans {
   static constexpr std::size_t kMaxCoefficients = 64;
-  bool enabled = true;  // false: every instant straight from the series
+  bool enabled = true;               // false: every instant straight from the series
   std::array<long long, 8> span{};   // by TASS index: the span fitted, counted from the epoch
   std::array<bool, 8> fitted{};      // true once span[] holds a fit
   std::array<long long, 8> asked{};  // the span of the last instant served without a fit
   std::array<bool, 8> wasAsked{};    // true once asked[] holds one
-  // [moon][component][k]: x, y, z (AU) and their rates (AU/day), J2000
-  // equator, each a Chebyshev series over the span.
-  std::array<std::array<std::array<double, kMaxCoefficients>, 6>, 8> coefficient{};
+  // [moon][k][component]: the k-th Chebyshev coefficient of x, y, z (AU) and
+  // their rates (AU/day), J2000 equator, over the span.
+  std::array<std::array<std::array<double, 6>, kMaxCoefficients>, 8> coefficient{};
 };
 
 struct ObservationState {

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "support/goldens.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -37,6 +40,16 @@ void ExpectRefused(const std::string& program, const std::string& command, const
   EXPECT_EQ(r.out.rfind(program + ": ", 0), 0u) << r.out;
   EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
   EXPECT_EQ(Lines(r.out), std::string(c.says).rfind("unknown", 0) == 0 ? 2u : 1u) << r.out;
+}
+
+// A busy month (Saturn's rings edge-on) as the list was before the moons'
+// series were fitted per span: every event, start and end to the second.
+TEST(Events, ABusyMonthToTheSecond) {
+  const Result r = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-30 --json");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream in(ringeye::testing::GoldenPath("events-2025-09.json"), std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(r.out, kept);
 }
 
 TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {

@@ -1,13 +1,13 @@
 // The moons' fitted spans against the TASS series itself: every moon, at
 // thousands of instants spread over the precise model's years.
+#include "ephemeris/moon_spans.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
-
-#include "ephemeris/moon_spans.h"
 
 namespace ringeye {
 namespace {

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The speed table: each path's median CPU time over five runs of the release
+# build's benchmarks, beside its target, and the page's size when it is built.
+#   bench/speed_table.sh [BUILD_DIR [SITE_DIR]]   (defaults: build/release, build/web/site)
+set -euo pipefail
+build=${1:-build/release}
+site=${2:-build/web/site}
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+"$build/bench/ringeye-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=json \
+  --benchmark_filter='^BM_(PreciseSky|PreciseSkyFirst|PreciseAnimationFrame|AnimationFrame|DrawWholeScreen|EventsYear/20(25|30)|MonthChartPng)(/iterations:1)?$' \
+  >"$json"
+python3 - "$json" "$site" <<'PY'
+import json, os, sys
+runs = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        runs[b["run_name"]] = (b["cpu_time"], b["time_unit"])
+def cpu(name):
+    for key, (t, unit) in runs.items():
+        if key.split("/iterations")[0] == name:
+            if unit == "ns":
+                t, unit = t / 1000, "us"
+            return f"{t:.3g} {'µs' if unit == 'us' else unit}"
+    return "not run"
+rows = [
+    ("precise sky, instants in sequence (10-minute steps)", "≤ 3 µs", cpu("BM_PreciseSky")),
+    ("precise sky, a random instant from a cold start", "≤ 0.2 ms", cpu("BM_PreciseSkyFirst")),
+    ("precise animation frame", "≤ 8 µs", cpu("BM_PreciseAnimationFrame")),
+    ("classic animation frame", "≤ 5 µs", cpu("BM_AnimationFrame")),
+    ("DrawWholeScreen", "≤ 70 µs", cpu("BM_DrawWholeScreen")),
+    ("ringeye-events, a year: 2025", "≤ 0.5 s", cpu("BM_EventsYear/2025")),
+    ("ringeye-events, a year: 2030", "≤ 0.3 s", cpu("BM_EventsYear/2030")),
+    ("ringeye-chart, a month", "≤ 30 ms", cpu("BM_MonthChartPng")),
+]
+site = sys.argv[2]
+names = ["ringeye-page.js", "ringeye.js", "ringeye.wasm"]
+if all(os.path.exists(os.path.join(site, n)) for n in names):
+    import gzip
+    raw = sum(os.path.getsize(os.path.join(site, n)) for n in names)
+    packed = sum(len(gzip.compress(open(os.path.join(site, n), "rb").read(), 9)) for n in names)
+    rows.append(("the page, script plus WebAssembly", "≤ 400 KB (gzip ≤ 150 KB)",
+                 f"{raw / 1000:.0f} KB (gzip {packed / 1000:.0f} KB)"))
+else:
+    rows.append(("the page, script plus WebAssembly", "≤ 400 KB (gzip ≤ 150 KB)", "not built"))
+print("| Path | Target | Median CPU time |")
+print("|---|---|---|")
+for row in rows:
+    print("| " + " | ".join(row) + " |")
+PY
