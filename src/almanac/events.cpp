@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "almanac/scene.h"
+#include "ephemeris/constants.h"
 #include "shell/moon_table.h"
 
 namespace ringeye {
@@ -69,19 +70,19 @@ class Finder {
   std::vector<Event> Run(double fromJd, double toJd) {
     const double a = fromJd - kMarginDays, b = toJd + kMarginDays;
     const auto steps = static_cast<long long>(std::ceil((b - a) / kSearchStepDays));
-    Scene before = maker_.At(a, search_.moons);
-    Scene middle{};
+    Look before = LookAt(a);
+    Look middle{};
     bool haveMiddle = false;  // two scenes before this one: a maximum can be judged
     for (long long i = 1; i <= steps; ++i) {
       const double t = a + static_cast<double>(i) * kSearchStepDays;
-      const Scene now = maker_.At(t, search_.moons);
-      if (search_.crossings) Crossings(before, now);
+      const Look now = LookAt(t);
+      if (search_.crossings) Crossings(before.scene, now.scene);
       if (search_.moons) {
         for (int k = 1; k <= 8; ++k) {
           Sides(before, now, k, false);
           Sides(before, now, k, true);
         }
-        if (haveMiddle) Elongations(middle, before, now);
+        if (haveMiddle) Elongations(middle.scene, before.scene, now.scene);
       }
       middle = before;
       haveMiddle = true;
@@ -91,14 +92,67 @@ class Finder {
   }
 
  private:
+  // One look at the sky, with the moons looked at (bit 1 << k); the others
+  // are far enough from the globe, seen from the Earth and from the Sun, that
+  // their sides are clear.
+  struct Look {
+    Scene scene;
+    unsigned looked = 0;
+  };
+
+  // The moons whose greatest elongations are sought are looked at every time;
+  // any other only once it may have come near the globe since it was last
+  // seen clear of it.
+  Look LookAt(double t) {
+    if (!search_.moons) return {maker_.At(t, false), 0};
+    unsigned which = 0;
+    for (int k = 1; k <= 8; ++k) {
+      const bool elongating =
+          std::find(kElongating.begin(), kElongating.end(), k) != kElongating.end();
+      if (elongating || t >= quietUntil_[static_cast<std::size_t>(k)]) which |= 1u << k;
+    }
+    Look look{maker_.At(t, true, which), which};
+    for (int k = 1; k <= 8; ++k) {
+      if (which & (1u << k))
+        quietUntil_[static_cast<std::size_t>(k)] = t + QuietDays(look.scene, k);
+    }
+    return look;
+  }
+
+  // How long moon k cannot reach the globe's outline from where it stands,
+  // seen from the Earth or the Sun, days (0 when near it): its distance from
+  // the circle around the outline over a bound of its speed across the sky.
+  static double QuietDays(const Scene& s, int k) {
+    const Vec3 seen = ApparentOffset(s, k);
+    const Vec3& m = s.moon[static_cast<std::size_t>(k)];
+    const double along = Dot(m, s.sun);
+    const Vec3 acrossSun = {m[0] - along * s.sun[0], m[1] - along * s.sun[1],
+                            m[2] - along * s.sun[2]};
+    const double clear =
+        std::min(std::hypot(seen[0], seen[1]), std::sqrt(Dot(acrossSun, acrossSun))) -
+        kEquatorialRadiusKm;  // km
+    if (clear <= 0) return 0;
+    const MoonFacts& facts = MoonOf(k);
+    // Half again the mean orbital speed (Hyperion's orbit is eccentric),
+    // and 1 km/s more for the turning of the lines of sight, km/s.
+    const double speed =
+        1.5 * kTwoPi * static_cast<double>(facts.orbitRadiusKm) / (facts.periodDays * 86400) + 1;
+    return clear / speed / 86400;
+  }
+
+  static Side SideOf(const Look& look, int k, bool fromSun) {
+    if (!(look.looked & (1u << k))) return Side::kClear;
+    return fromSun ? SideOfGlobe(look.scene, k, look.scene.sun) : SideSeenFromEarth(look.scene, k);
+  }
+
+ private:
   // The globe's sides seen from the Earth (or the Sun) at two looks: each
   // change opens or closes an event.
-  void Sides(const Scene& s0, const Scene& s1, int k, bool fromSun) {
-    const Side a = fromSun ? SideOfGlobe(s0, k, s0.sun) : SideSeenFromEarth(s0, k);
-    const Side b = fromSun ? SideOfGlobe(s1, k, s1.sun) : SideSeenFromEarth(s1, k);
+  void Sides(const Look& l0, const Look& l1, int k, bool fromSun) {
+    const Side a = SideOf(l0, k, fromSun), b = SideOf(l1, k, fromSun);
     if (a == b) return;
-    const double t = Bisect(s0.jdUt, s1.jdUt, [&](double when) {
-      const Scene s = maker_.At(when, true, k);
+    const double t = Bisect(l0.scene.jdUt, l1.scene.jdUt, [&](double when) {
+      const Scene s = maker_.At(when, true, 1u << k);
       return (fromSun ? SideOfGlobe(s, k, s.sun) : SideSeenFromEarth(s, k)) == a;
     });
     const EventKind front = fromSun ? EventKind::kShadowTransit : EventKind::kTransit;
@@ -130,9 +184,9 @@ class Finder {
       const double d2 = ApparentDistance(s2, k);
       if (!(d1 > d0 && d1 >= d2)) continue;
       const double t = GoldenMaximum(s0.jdUt, s2.jdUt, [&](double when) {
-        return ApparentDistance(maker_.At(when, true, k), k);
+        return ApparentDistance(maker_.At(when, true, 1u << k), k);
       });
-      const Scene at = maker_.At(t, true, k);
+      const Scene at = maker_.At(t, true, 1u << k);
       Event e;
       e.kind = at.eastKm[static_cast<std::size_t>(k)] > 0 ? EventKind::kEastElongation
                                                           : EventKind::kWestElongation;
@@ -196,6 +250,7 @@ class Finder {
 
   SceneMaker maker_;
   EventSearch search_;
+  std::array<double, 9> quietUntil_{};  // [1..8] JD (UT) before which moon k needs no look
   std::map<std::pair<int, EventKind>, double> open_;  // start of each open event, by moon
                                                       // and kind
   std::vector<Event> found_;

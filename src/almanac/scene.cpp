@@ -63,7 +63,7 @@ SceneMaker::SceneMaker(MoonModel model) {
   state_.moonModel = model;
 }
 
-Scene SceneMaker::At(double jdUt, bool withMoons, int only) {
+Scene SceneMaker::At(double jdUt, bool withMoons, unsigned which) {
   Scene scene;
   scene.jdUt = jdUt;
   const PrecisePlanets p = PrecisePlanetsAt(jdUt, state_.earthNodes, state_.saturnNodes);
@@ -74,10 +74,10 @@ Scene SceneMaker::At(double jdUt, bool withMoons, int only) {
     scene.pole = InFrame(p, p.pole, 1);
     scene.polePositionAngle = PolePositionAngle(p);
     if (!withMoons) return scene;
-    const std::array<Vec3, 9> seen = PreciseMoonsSeen(p, state_.moonSpans, only);
+    const std::array<Vec3, 9> seen = PreciseMoonsSeen(p, state_.moonSpans, which);
     const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
     for (std::size_t k = 1; k <= 8; ++k) {
-      if (only > 0 && k != static_cast<std::size_t>(only)) continue;
+      if (!(which & (1u << k))) continue;
       scene.moon[k] = InFrame(p, seen[k], kAuKm);
       const double across = std::hypot(Dot(seen[k], p.east), Dot(seen[k], p.north));  // AU
       scene.apparent[k] = ApparentScale(distance, Dot(seen[k], p.lineOfSight), across);

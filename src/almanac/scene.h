@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "ephemeris/precise_sky.h"
 #include "ephemeris/tass17.h"
 #include "shell/observation_state.h"
 
@@ -62,9 +63,9 @@ class SceneMaker {
  public:
   explicit SceneMaker(MoonModel model);
   // The scene at jdUt; without moons only the pole, the Sun and the angle;
-  // with only (1..8) that moon alone in the precise model (all in the
-  // classic one).
-  Scene At(double jdUt, bool withMoons = true, int only = 0);
+  // in the precise model only the moons whose bit (1 << k) is set in which
+  // (every moon in the classic one).
+  Scene At(double jdUt, bool withMoons = true, unsigned which = kEveryMoon);
   MoonModel Model() const { return state_.moonModel; }
 
  private:

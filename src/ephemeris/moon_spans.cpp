@@ -76,23 +76,23 @@ MoonVectors Evaluate(const MoonSpans& spans, std::size_t i, double u) {
 const std::array<MoonSpanShape, 8>& MoonSpanShapes() {
   // Mimas, Enceladus, Tethys, Dione, Rhea, Titan, Iapetus, Hyperion.
   static constexpr std::array<MoonSpanShape, 8> kShapes = {{
-      {2, 48},
+      {4, 80},
       {4, 44},
       {8, 52},
       {8, 48},
-      {8, 44},
+      {16, 72},
       {16, 58},
-      {8, 52},
-      {16, 44},
+      {16, 80},
+      {32, 72},
   }};
   return kShapes;
 }
 
-std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans, int only) {
-  if (!spans.enabled && only < 0) return TassMoonsAt(jdTdb, TassFrame::kEquator);
+std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans, unsigned which) {
+  if (!spans.enabled && which == 0xFF) return TassMoonsAt(jdTdb, TassFrame::kEquator);
   std::array<MoonVectors, 8> out{};
   for (std::size_t i = 0; i < 8; ++i) {
-    if (only >= 0 && i != static_cast<std::size_t>(only)) continue;
+    if (!(which & (1u << i))) continue;
     if (!spans.enabled) {
       out[i] = TassMoonAt(static_cast<int>(i), jdTdb, TassFrame::kEquator);
       continue;

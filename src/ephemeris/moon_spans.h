@@ -20,9 +20,10 @@ struct MoonSpanShape {
 };
 const std::array<MoonSpanShape, 8>& MoonSpanShapes();
 
-// The eight moons at jdTdb (J2000 equator, by TASS index), from the fits
-// where spans.enabled, otherwise straight from the series; or moon `only`
-// alone (TASS index 0..7; the others left zero).
-std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans, int only = -1);
+// The moons at jdTdb (J2000 equator, by TASS index), from the fits where
+// spans.enabled, otherwise straight from the series: those whose bit
+// (1 << TASS index) is set in `which` (the others left zero).
+std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans,
+                                                 unsigned which = 0xFF);
 
 }  // namespace ringeye

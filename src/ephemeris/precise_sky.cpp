@@ -98,14 +98,17 @@ double PolePositionAngle(const PrecisePlanets& p) {
   return std::atan2(Dot(p.pole, p.east), Dot(p.pole, p.north));
 }
 
-std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans, int only) {
+std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans, unsigned which) {
   // TASS at the light time of Saturn's centre, each moon moved back along its
   // path for its own extra distance.
-  const auto moons =
-      TassMoonsThroughSpans(p.jdTt - p.lightTimeDays, spans, only > 0 ? TassIndex(only) : -1);
+  unsigned tass = 0;  // the same moons by TASS index
+  for (int k = 1; k <= 8; ++k) {
+    if (which & (1u << k)) tass |= 1u << TassIndex(k);
+  }
+  const auto moons = TassMoonsThroughSpans(p.jdTt - p.lightTimeDays, spans, tass);
   std::array<Vec3, 9> seen{};
   for (int k = 1; k <= 8; ++k) {
-    if (only > 0 && k != only) continue;
+    if (!(which & (1u << k))) continue;
     const MoonVectors& mv = moons[static_cast<std::size_t>(TassIndex(k))];
     const double extra = Dot(mv.position, p.lineOfSight) / kLightAuPerDay;  // days
     seen[static_cast<std::size_t>(k)] = Minus(mv.position, Scaled(mv.velocity, extra));

@@ -34,9 +34,11 @@ double PolePositionAngle(const PrecisePlanets& p);
 
 // The eight moons as the light that reaches the Earth left them: AU from
 // Saturn's centre, J2000 equator, [1..8] by Ringeye's moon number.
-// spans: the moons' fitted series (see moon_spans.h); only: one moon alone
-// (1..8; the others left zero), or 0 for all.
-std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans, int only = 0);
+// spans: the moons' fitted series (see moon_spans.h); which: the moons wanted,
+// bit 1 << k for moon k (1..8; the others left zero).
+inline constexpr unsigned kEveryMoon = 0x1FE;
+std::array<Vec3, 9> PreciseMoonsSeen(const PrecisePlanets& p, MoonSpans& spans,
+                                     unsigned which = kEveryMoon);
 
 // Reads julianDate (UT); writes the precise fields of the record and
 // overwrites Saturn's geometry (see the record). Expects the classic

@@ -60,7 +60,7 @@ struct PlanetNodes {
 // moon's position and velocity as Chebyshev series over its current span.
 // One span a moon, so its size is fixed.
 struct MoonSpans {
-  static constexpr std::size_t kMaxCoefficients = 64;
+  static constexpr std::size_t kMaxCoefficients = 80;
   bool enabled = true;               // false: every instant straight from the series
   std::array<long long, 8> span{};   // by TASS index: the span fitted, counted from the epoch
   std::array<bool, 8> fitted{};      // true once span[] holds a fit
