@@ -52,7 +52,9 @@ Chart MakeChart(const ChartOptions& o) {
   at.plotRight = o.width - 2.0 * kGlyphWidth;
   const double centre = (at.plotLeft + at.plotRight) / 2;
   const double pxPerKm = (at.plotRight - at.plotLeft) / 2 / (kHalfWidthRadii * kEquatorialRadiusKm);
-  const double eastward = o.mirror ? 1 : -1;  // the screen's x for one step east
+  // East on the right, as the window shows it (south up in a telescope's
+  // inverted view); mirrored, east on the left.
+  const double eastward = o.mirror ? -1 : 1;  // the screen's x for one step east
   auto xOf = [&](double eastKm) { return centre + eastward * eastKm * pxPerKm; };
 
   // The month from 0h on its first day to 0h on the next month's, in the zone.
@@ -95,15 +97,14 @@ Chart MakeChart(const ChartOptions& o) {
   const std::string monthName = kMonthNames[o.month - 1];
   const std::string caption[] = {"Saturn's moons in " + monthName + " " + std::to_string(o.year),
                                  "days from 0h " + zoneText + ", " + CaptionModel(o.model),
-                                 o.mirror ? "west left, east right (mirror-reversed view)"
-                                          : "east left, west right (inverted telescope view)"};
+                                 o.mirror ? kMirroredCaption : kInvertedCaption};
   for (std::size_t i = 0; i < 3; ++i) {
     c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
                         caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
   }
-  c.labels.push_back({4, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
+  c.labels.push_back({4, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
   c.labels.push_back(
-      {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
+      {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
 
   // A line at each day's 0h, labelled with the day.
   for (int d = 0; d <= days; ++d) {

@@ -18,7 +18,7 @@ struct ChartOptions {
   LocalZone zone;       // the days' zone: UT, a fixed offset, or a named zone
   int width = 960;      // pixels, 480..4000
   int height = 1200;    // pixels, 480..4000
-  bool mirror = false;  // east on the right, as in a mirror-reversing telescope
+  bool mirror = false;  // east on the left (the naked eye's and binoculars' way round)
   MoonModel model = MoonModel::kPrecise;
 };
 
@@ -59,6 +59,12 @@ struct Chart {
   std::vector<Polyline> lines;
   std::vector<Label> labels;
 };
+
+// The caption's line for each way round.
+inline constexpr const char* kInvertedCaption =
+    "inverted view: south up, west left, east right (as the window shows it)";
+inline constexpr const char* kMirroredCaption =
+    "upright view: north up, east left, west right (as the naked eye sees it)";
 
 Chart MakeChart(const ChartOptions& options);
 

@@ -20,7 +20,9 @@
 #include "almanac/events.h"
 #include "platform/palette.h"
 #include "shell/moon_table.h"
+#include "support/configs.h"
 #include "support/goldens.h"
+#include "support/headless_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 #include "time/civil_time.h"
@@ -129,11 +131,8 @@ TEST(Chart, CaptionNamesMonthZoneModelAndOrientation) {
        false,
        MoonModel::kPrecise,
        {"Saturn's moons in September 2025", "days from 0h UT, precise model (TASS 1.7)",
-        "east left, west right (inverted telescope view)"}},
-      {-5,
-       true,
-       MoonModel::kClassic,
-       {"days from 0h UT-5, classic model", "west left, east right (mirror-reversed view)"}},
+        kInvertedCaption}},
+      {-5, true, MoonModel::kClassic, {"days from 0h UT-5, classic model", kMirroredCaption}},
       {14, false, MoonModel::kPrecise, {"days from 0h UT+14"}},
   };
   for (const Case& c : cases) {
@@ -197,6 +196,55 @@ TEST(Chart, MimasHasNoCornersAndMirroringFlipsEastAndWest) {
   ASSERT_FALSE(titanMirrored.empty());
   EXPECT_NEAR(titan.front()->points.front().x - centre,
               centre - titanMirrored.front()->points.front().x, 1e-6);
+}
+
+// The chart's default way round is the window's: the window's default view
+// says WEST on its left and EAST on its right, and at any instant each moon
+// well off Saturn's centre stands on the same side in both.
+TEST(Chart, MoonsStandWhereTheWindowShowsThem) {
+  const Chart chart = MakeChart(September2025());
+  const double t0 = JulianDayOf({2025, 9, 1, 0, 0, 0}), t1 = JulianDayOf({2025, 10, 1, 0, 0, 0});
+  const Box& band = chart.boxes.back();
+  const double plotTop = band.y, plotBottom = band.y + band.height;
+  const double centre = band.x + band.width / 2;
+  std::string corners;
+  for (const Label& l : chart.labels) {
+    if (l.text == "W" || l.text == "E")
+      corners += l.x < centre ? "left " + l.text : " right " + l.text;
+  }
+  EXPECT_EQ(corners, "left W right E");
+  int compared = 0;
+  for (const char* clock : {"2025-09-03 21:30:00", "2025-09-12 06:00:00", "2025-09-20 00:00:00",
+                            "2025-09-27 13:10:00"}) {
+    SCOPED_TRACE(clock);
+    testing::HeadlessRun run(clock);
+    run.Moons(MoonModel::kPrecise).Config(testing::Config0()).Keys("\\r");
+    run.Look([&](const Screen& screen, const ObservationState& st) {
+      std::string left, right;
+      for (int row = 6; row <= 9; ++row) {
+        left += testing::Cells(screen, row, 1, 1);
+        right += testing::Cells(screen, row, 80, 1);
+      }
+      EXPECT_EQ(left + " " + right, "WEST EAST");
+      const double y = plotTop + (st.julianDate - t0) / (t1 - t0) * (plotBottom - plotTop);
+      for (int k = 1; k <= 8; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const double window = st.moonScreenX[1][i] - st.viewCentreX;  // pixels, + right
+        if (std::fabs(window) < 8) continue;
+        double best = 1e9, x = centre;
+        for (const Polyline* piece : Curve(chart, PaintedMoonColour(k), plotTop)) {
+          for (const Point& p : piece->points) {
+            if (std::fabs(p.y - y) < best) best = std::fabs(p.y - y), x = p.x;
+          }
+        }
+        if (std::fabs(x - centre) < 4) continue;
+        EXPECT_EQ(window > 0, x > centre) << MoonOf(k).name;
+        ++compared;
+      }
+    });
+    EXPECT_EQ(run.Go(), 0);
+  }
+  EXPECT_GE(compared, 16);
 }
 
 // Every dashed piece lies in an occultation of its moon that the events

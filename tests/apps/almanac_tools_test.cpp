@@ -137,8 +137,8 @@ TEST_F(ChartTool, WritesPngAndSvg) {
   r = RunCommand(kChart + " --month 2027-03 --tz 1 --mirror --moons classic " + svg);
   ASSERT_EQ(r.status, 0) << r.out;
   r = RunCommand("grep -c '<polyline' " + svg + "; grep -o 'March 2027' " + svg +
-                 "; grep -o 'UT+1, classic model' " + svg + "; grep -o 'west left' " + svg);
-  EXPECT_NE(r.out.find("March 2027\nUT+1, classic model\nwest left\n"), std::string::npos) << r.out;
+                 "; grep -o 'UT+1, classic model' " + svg + "; grep -o 'east left' " + svg);
+  EXPECT_NE(r.out.find("March 2027\nUT+1, classic model\neast left\n"), std::string::npos) << r.out;
   // A place it cannot write: exit status 1, nothing left behind.
   r = RunCommand(kChart + " --month 2027-03 " + (dir_ / "no" / "such.png").string());
   EXPECT_EQ(r.status, 1);
