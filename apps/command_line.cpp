@@ -50,7 +50,10 @@ std::string Sort(const ProgramSpec& program, const std::vector<std::string>& arg
     if (!option) return "unknown option " + a;
     if (option->takesValue) {
       if (i + 1 >= args.size()) return a + " needs a value";
-      if (!out.values.emplace(a, args[i + 1]).second) return a + " is given twice";
+      out.lists[a].push_back(args[i + 1]);
+      if (!out.values.emplace(a, args[i + 1]).second && !option->repeatable) {
+        return a + " is given twice";
+      }
       ++i;
     } else if (!out.flags.insert(a).second) {
       return a + " is given twice";

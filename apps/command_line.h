@@ -24,6 +24,7 @@ namespace ringeye {
 struct OptionSpec {
   std::string name;         // "--from"
   bool takesValue = false;  // true: "--from VALUE"; false: a flag
+  bool repeatable = false;  // with a value: may be given again, each value kept
 };
 
 // What a program tells the reader about itself.
@@ -38,12 +39,15 @@ struct ProgramSpec {
 
 // A command line as read.
 struct CommandLine {
-  std::map<std::string, std::string> values;  // --name VALUE, each at most once
-  std::set<std::string> flags;                // --flag, each at most once
-  std::vector<std::string> words;             // the other arguments, in order (a verb and
-                                              // its argument are two words)
-  MoonModel model = MoonModel::kClassic;      // --moons, or the program's default
-  std::string configDir;                      // --config-dir, "" when not given
+  std::map<std::string, std::string> values;              // --name VALUE, each at most once (a
+                                                          // repeatable one: its first value)
+  std::map<std::string, std::vector<std::string>> lists;  // a repeatable --name VALUE:
+                                                          // every value, in order
+  std::set<std::string> flags;                            // --flag, each at most once
+  std::vector<std::string> words;         // the other arguments, in order (a verb and
+                                          // its argument are two words)
+  MoonModel model = MoonModel::kClassic;  // --moons, or the program's default
+  std::string configDir;                  // --config-dir, "" when not given
 
   bool Has(const std::string& option) const { return values.count(option) || flags.count(option); }
   const std::string& Value(const std::string& option) const { return values.at(option); }

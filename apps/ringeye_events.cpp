@@ -1,10 +1,14 @@
 // The events worth staying up for, one line each in time order:
-//   ringeye-events --from DATE --to DATE [--moons precise|classic] [--json]
+//   ringeye-events --from DATE|today [--to DATE | --days N] [--moon NAME]...
+//                  [--kind KIND]... [--tz ZONE] [--moons precise|classic] [--json]
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +31,8 @@ constexpr ringeye::DateRules kDates{1600, 2500, true, ringeye::Calendar::kCivil}
 
 const ringeye::ProgramSpec kProgram{
     "ringeye-events",
-    "usage: ringeye-events --from DATE --to DATE [--tz ZONE] [--moons precise|classic] [--json]\n"
+    "usage: ringeye-events --from DATE|today [--to DATE | --days N] [--moon NAME]...\n"
+    "                      [--kind KIND]... [--tz ZONE] [--moons precise|classic] [--json]\n"
     "The events of Saturn's moons and rings from one date to another, one line\n"
     "each in time order, times in Universal Time (UT):\n"
     "  transit, occultation    the moon's centre inside the globe's outline, in front\n"
@@ -39,7 +44,17 @@ const ringeye::ProgramSpec kProgram{
     "\n"
     "  --from DATE, --to DATE   \"YYYY-MM-DD[ HH:MM[:SS]]\" (UT), years 1600 to 2500\n"
     "                           of the Gregorian calendar, at most 20 years apart;\n"
-    "                           a --to without a time takes in that whole day\n"
+    "                           a --to without a time takes in that whole day;\n"
+    "                           --from today: today's date (in the zone of --tz);\n"
+    "                           without --to, the one day from --from\n"
+    "  --days N                 N whole days from --from, 1 to 7305, instead of --to\n"
+    "  --moon NAME              only this moon's events (Mimas ... Iapetus); may be\n"
+    "                           given again for more moons\n"
+    "  --kind KIND              only this kind: transit, occultation, shadow-transit,\n"
+    "                           eclipse, elongation (east or west), east-elongation,\n"
+    "                           west-elongation, ring-crossing (the Earth's or the\n"
+    "                           Sun's), earth-crosses-rings, sun-crosses-rings; may\n"
+    "                           be given again for more kinds\n"
     "  --moons precise|classic  the model of the moons (default precise)\n"
     "  --tz ZONE                local time: the dates typed and the times printed are\n"
     "                           in ZONE, hours from UT, -12 to 14, whole or in quarters\n"
@@ -49,7 +64,13 @@ const ringeye::ProgramSpec kProgram{
     "  --help, --version\n"
     "\n"
     "Example: ringeye-events --from 2025-09-01 --to 2025-09-30\n",
-    {{"--from", true}, {"--to", true}, {"--json", false}, {"--tz", true}},
+    {{"--from", true},
+     {"--to", true},
+     {"--days", true},
+     {"--moon", true, true},
+     {"--kind", true, true},
+     {"--json", false},
+     {"--tz", true}},
     ringeye::MoonModel::kPrecise,
     false,
     {}};
@@ -154,6 +175,45 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
 
 namespace {
 
+// The kinds --kind takes: each name and the kinds it stands for.
+struct KindChoice {
+  const char* name;
+  std::vector<ringeye::EventKind> kinds;
+};
+const std::vector<KindChoice>& KindChoices() {
+  using K = ringeye::EventKind;
+  static const std::vector<KindChoice> kChoices = {
+      {"transit", {K::kTransit}},
+      {"occultation", {K::kOccultation}},
+      {"shadow-transit", {K::kShadowTransit}},
+      {"eclipse", {K::kEclipse}},
+      {"elongation", {K::kEastElongation, K::kWestElongation}},
+      {"east-elongation", {K::kEastElongation}},
+      {"west-elongation", {K::kWestElongation}},
+      {"ring-crossing", {K::kEarthCrossesRings, K::kSunCrossesRings}},
+      {"earth-crosses-rings", {K::kEarthCrossesRings}},
+      {"sun-crosses-rings", {K::kSunCrossesRings}},
+  };
+  return kChoices;
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Today's date in the zone, as a civil time at 0h.
+ringeye::CivilTime Today(const ringeye::LocalZone& zone) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const double jdUt =
+      2440587.5 +
+      static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(now).count()) / 86400.0;
+  ringeye::CivilTime t = ringeye::CivilTimeOf(jdUt + zone.MinutesAt(jdUt) / 1440.0);
+  t.hour = t.minute = 0;
+  t.second = 0;
+  return t;
+}
+
 int Run(int argc, char** argv) {
   ringeye::CommandLine line;
   const ringeye::ReadOutcome read =
@@ -161,18 +221,8 @@ int Run(int argc, char** argv) {
   if (!read.proceed) return read.status;
   if (!line.words.empty()) return Fail("unexpected argument " + line.words.front());
   if (!line.Has("--from")) return Fail("--from DATE is needed");
-  if (!line.Has("--to")) return Fail("--to DATE is needed");
+  if (line.Has("--to") && line.Has("--days")) return Fail("give --to or --days, not both");
   const ringeye::MoonModel model = line.model;
-  ringeye::CivilTime fromTime, toTime;
-  ringeye::DateForm fromForm, toForm;
-  const std::string& fromText = line.Value("--from");
-  const std::string& toText = line.Value("--to");
-  if (!ringeye::ReadCivilTime(fromText, kDates, fromTime, fromForm)) {
-    return Fail("--from: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500: " + fromText);
-  }
-  if (!ringeye::ReadCivilTime(toText, kDates, toTime, toForm)) {
-    return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500: " + toText);
-  }
   std::optional<ringeye::LocalZone> zone;
   if (line.Has("--tz")) {
     zone = ringeye::LocalZone::Read(line.Value("--tz"));
@@ -181,10 +231,73 @@ int Run(int argc, char** argv) {
   // The dates are in the zone given, UT without one.
   const ringeye::LocalZone ut;
   const ringeye::LocalZone& in = zone ? *zone : ut;
+
+  // Which moons and kinds.
+  std::set<int> moons;
+  for (const std::string& name : line.lists["--moon"]) {
+    int found = 0;
+    for (int k = 1; k <= 8; ++k) {
+      if (Lowered(name) == Lowered(ringeye::MoonOf(k).name)) found = k;
+    }
+    if (!found) {
+      return Fail("--moon: no moon named \"" + name +
+                  "\" (Mimas, Enceladus, Tethys, Dione, Rhea, Titan, Hyperion, Iapetus)");
+    }
+    moons.insert(found);
+  }
+  std::set<ringeye::EventKind> kinds;
+  for (const std::string& name : line.lists["--kind"]) {
+    bool found = false;
+    for (const KindChoice& choice : KindChoices()) {
+      if (Lowered(name) == choice.name) {
+        kinds.insert(choice.kinds.begin(), choice.kinds.end());
+        found = true;
+      }
+    }
+    if (!found) {
+      std::string names;
+      for (const KindChoice& choice : KindChoices())
+        names += (names.empty() ? "" : ", ") + std::string(choice.name);
+      return Fail("--kind: no kind \"" + name + "\" (" + names + ")");
+    }
+  }
+
+  ringeye::CivilTime fromTime, toTime;
+  ringeye::DateForm fromForm = ringeye::DateForm::kDate, toForm = ringeye::DateForm::kDate;
+  const std::string& fromText = line.Value("--from");
+  if (Lowered(fromText) == "today") {
+    fromTime = Today(in);
+  } else if (!ringeye::ReadCivilTime(fromText, kDates, fromTime, fromForm)) {
+    return Fail("--from: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
+                fromText);
+  }
   const double from = in.UtOf(ringeye::JulianDayOf(fromTime));
-  const double to =
-      in.UtOf(ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0));
+  double to = 0;
+  if (line.Has("--to")) {
+    const std::string& toText = line.Value("--to");
+    if (!ringeye::ReadCivilTime(toText, kDates, toTime, toForm)) {
+      return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500: " + toText);
+    }
+    to = in.UtOf(ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0));
+  } else {
+    long long days = 1;
+    if (line.Has("--days")) {
+      if (!ringeye::WholeNumber(line.Value("--days"), 1LL, 7305LL, days)) {
+        return Fail("--days: not a whole number of days from 1 to 7305: " + line.Value("--days"));
+      }
+    }
+    // Whole days of the zone: a summer-time change makes one 23 or 25 hours.
+    ringeye::CivilTime end =
+        ringeye::CivilTimeOf(ringeye::JulianDayOf(fromTime) + static_cast<double>(days));
+    end.hour = fromTime.hour;
+    end.minute = fromTime.minute;
+    end.second = fromTime.second;
+    to = in.UtOf(ringeye::JulianDayOf(end));
+  }
   if (!(to > from)) return Fail("--to must come after --from");
+  if (to > in.UtOf(ringeye::JulianDayOf({2501, 1, 1, 0, 0, 0}))) {
+    return Fail("the span ends after 2500");
+  }
   // Twenty calendar years on from --from (a 29 February lands on the 28th).
   ringeye::CivilTime latest = fromTime;
   latest.year += kLongestSpanYears;
@@ -193,7 +306,14 @@ int Run(int argc, char** argv) {
     return Fail("--from and --to are more than 20 years apart");
   }
 
-  const std::vector<Event> events = ringeye::FindEvents(model, from, to);
+  std::vector<Event> events;
+  for (const Event& e : ringeye::FindEvents(model, from, to)) {
+    // --moon keeps that moon's events; a ring-plane crossing only when --kind
+    // asks for it.
+    const bool moonKept = moons.empty() ? true : (e.moon != 0 ? moons.count(e.moon) > 0 : false);
+    const bool kindKept = kinds.empty() || kinds.count(e.kind) > 0;
+    if ((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept) events.push_back(e);
+  }
   const Times times{zone ? &*zone : nullptr};
   if (line.Has("--json")) {
     PrintJson(events, model, from, to, times);

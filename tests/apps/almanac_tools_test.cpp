@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "support/goldens.h"
@@ -78,7 +79,15 @@ TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
 TEST(Events, BadArgumentsAreRefusedClearly) {
   const BadArguments cases[] = {
       {"", "--from DATE is needed"},
-      {"--from 2025-01-01", "--to DATE is needed"},
+      {"--from 2025-01-01 --to 2025-01-02 --days 2", "give --to or --days, not both"},
+      {"--from 2025-01-01 --days 0", "--days: not a whole number of days from 1 to 7305: 0"},
+      {"--from 2025-01-01 --days 2x", "--days: not a whole number"},
+      {"--from 2025-01-01 --days 7306", "--days: not a whole number"},
+      {"--from 2500-12-30 --days 5", "the span ends after 2500"},
+      {"--from tomorrow", "--from: not a date"},
+      {"--from 2025-01-01 --moon Phoebe", "--moon: no moon named \"Phoebe\" (Mimas,"},
+      {"--from 2025-01-01 --moon", "--moon needs a value"},
+      {"--from 2025-01-01 --kind transits", "--kind: no kind \"transits\" (transit,"},
       {"--from 2025-01-01 --to", "--to needs a value"},
       {"--from 2025-02-30 --to 2025-03-01", "--from: not a date"},
       {"--from 2025-01-01 --to '2025-01-02 24:00'", "--to: not a date"},
@@ -91,6 +100,44 @@ TEST(Events, BadArgumentsAreRefusedClearly) {
       {"--from 2025-01-01 --to 2025-01-02 --jsn", "unknown option --jsn"},
   };
   for (const BadArguments& c : cases) ExpectRefused("ringeye-events", kEvents, c);
+}
+
+// Choosing what to list: --from today, a missing --to (one day), --days, and
+// --moon and --kind, each given again for more.
+TEST(EventsTool, ChoosesTheSpanMoonsAndKinds) {
+  const Result today = RunCommand("date -u +%F");
+  Result r = RunCommand(kEvents + " --from today");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.rfind("# Ringeye events from " + today.out.substr(0, 10) + " 00:00 to ", 0), 0u)
+      << r.out;
+  const Result day = RunCommand(kEvents + " --from 2025-09-12");
+  const Result to = RunCommand(kEvents + " --from 2025-09-12 --to 2025-09-12");
+  EXPECT_EQ(day.out, to.out);
+  const Result week = RunCommand(kEvents + " --from 2025-09-12 --days 7");
+  EXPECT_EQ(week.out, RunCommand(kEvents + " --from 2025-09-12 --to 2025-09-18").out);
+  // Titan's and Rhea's transits and occultations of the week, and nothing else.
+  r = RunCommand(kEvents + " --from 2025-09-12 --days 7 --moon titan --moon Rhea --kind transit" +
+                 " --kind occultation");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::size_t kept = 0;
+  std::istringstream lines(week.out);
+  for (std::string line; std::getline(lines, line);) {
+    const bool moon =
+        line.find("   Titan ") != std::string::npos || line.find("   Rhea ") != std::string::npos;
+    const bool transit =
+        line.find(" transit ") != std::string::npos && line.find("shadow") == std::string::npos;
+    const bool kind = transit || line.find(" occultation ") != std::string::npos;
+    if (moon && kind) {
+      EXPECT_NE(r.out.find(line), std::string::npos) << line;
+      ++kept;
+    }
+  }
+  EXPECT_GE(kept, 2u);
+  EXPECT_EQ(Lines(r.out), kept + 2) << r.out;
+  // A ring-plane crossing has no moon: --kind asks for it.
+  r = RunCommand(kEvents + " --from 2025-03-01 --days 90 --kind ring-crossing --moon Titan");
+  EXPECT_NE(r.out.find("Earth crosses the ring plane southward"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Sun crosses the ring plane"), std::string::npos) << r.out;
 }
 
 // --tz: the same events, their times in local time with the zone named.
