@@ -102,9 +102,11 @@ class Finder {
 
   // The moons whose greatest elongations are sought are looked at every time;
   // any other only once it may have come near the globe since it was last
-  // seen clear of it.
+  // seen clear of it. The classic model's moons move in small jumps (their
+  // times are single floats), which no speed bounds: every moon every time.
   Look LookAt(double t) {
     if (!search_.moons) return {maker_.At(t, false), 0};
+    if (maker_.Model() == MoonModel::kClassic) return {maker_.At(t, true), kEveryMoon};
     unsigned which = 0;
     for (int k = 1; k <= 8; ++k) {
       const bool elongating =

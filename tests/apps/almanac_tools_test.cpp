@@ -43,14 +43,19 @@ void ExpectRefused(const std::string& program, const std::string& command, const
   EXPECT_EQ(Lines(r.out), std::string(c.says).rfind("unknown", 0) == 0 ? 2u : 1u) << r.out;
 }
 
-// A busy month (Saturn's rings edge-on) as the list was before the moons'
-// series were fitted per span: every event, start and end to the second.
+// A busy month (Saturn's rings edge-on) in each model, as the lists were
+// before the moons' series were fitted per span and the search learnt to
+// skip: every event, start and end to the second.
 TEST(Events, ABusyMonthToTheSecond) {
-  const Result r = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-30 --json");
-  ASSERT_EQ(r.status, 0) << r.out;
-  std::ifstream in(ringeye::testing::GoldenPath("events-2025-09.json"), std::ios::binary);
-  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(r.out, kept);
+  for (const auto& [args, file] : {std::pair{"", "events-2025-09.json"},
+                                   {" --moons classic", "events-2025-09-classic.json"}}) {
+    SCOPED_TRACE(file);
+    const Result r = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-30" + args + " --json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(ringeye::testing::GoldenPath(file), std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(r.out, kept);
+  }
 }
 
 TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
