@@ -1,6 +1,8 @@
 // The events worth staying up for, one line each in time order:
 //   ringeye-events --from DATE|today [--to DATE | --days N] [--moon NAME]...
-//                  [--kind KIND]... [--tz ZONE] [--moons precise|classic] [--json]
+//                  [--kind KIND]... [--tz ZONE] [--site LAT,LON[,HEIGHT] [--visible]
+//                  [--min-altitude DEG] [--twilight civil|nautical|astronomical]]
+//                  [--moons precise|classic] [--json]
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "almanac/events.h"
 #include "almanac/local_zone.h"
+#include "almanac/site.h"
 #include "command_line.h"
 #include "shell/moon_table.h"
 #include "shell/observation_state.h"
@@ -32,7 +35,9 @@ constexpr ringeye::DateRules kDates{1600, 2500, true, ringeye::Calendar::kCivil}
 const ringeye::ProgramSpec kProgram{
     "ringeye-events",
     "usage: ringeye-events --from DATE|today [--to DATE | --days N] [--moon NAME]...\n"
-    "                      [--kind KIND]... [--tz ZONE] [--moons precise|classic] [--json]\n"
+    "                      [--kind KIND]... [--tz ZONE] [--site LAT,LON[,HEIGHT] [--visible]\n"
+    "                      [--min-altitude DEG] [--twilight civil|nautical|astronomical]]\n"
+    "                      [--moons precise|classic] [--json]\n"
     "The events of Saturn's moons and rings from one date to another, one line\n"
     "each in time order, times in Universal Time (UT):\n"
     "  transit, occultation    the moon's centre inside the globe's outline, in front\n"
@@ -60,6 +65,14 @@ const ringeye::ProgramSpec kProgram{
     "                           in ZONE, hours from UT, -12 to 14, whole or in quarters\n"
     "                           (5.5, 5:30, -3:30), or a zone's name (Asia/Kolkata),\n"
     "                           its summer time included; --json adds local times\n"
+    "  --site LAT,LON[,HEIGHT]  the observer's place (degrees, north and east\n"
+    "                           positive; metres): each event gains Saturn's altitude\n"
+    "                           and direction and the Sun's altitude, and each night\n"
+    "                           when Saturn rises, transits and sets and when it is dark\n"
+    "  --visible                with --site: only events with Saturn at least\n"
+    "                           --min-altitude DEG up (default 10) while the Sun is\n"
+    "                           --twilight civil|nautical|astronomical down (6, 12\n"
+    "                           (the default) or 18 degrees)\n"
     "  --json                   one JSON object instead of lines\n"
     "  --help, --version\n"
     "\n"
@@ -70,7 +83,11 @@ const ringeye::ProgramSpec kProgram{
      {"--moon", true, true},
      {"--kind", true, true},
      {"--json", false},
-     {"--tz", true}},
+     {"--tz", true},
+     {"--site", true},
+     {"--visible", false},
+     {"--min-altitude", true},
+     {"--twilight", true}},
     ringeye::MoonModel::kPrecise,
     false,
     {}};
@@ -117,15 +134,64 @@ struct Times {
   }
 };
 
+// The observer's site, when given: each event's Saturn and Sun, and the
+// nights of the span.
+struct SiteView {
+  std::optional<ringeye::SiteSky> sky;
+  ringeye::Twilight twilight = ringeye::Twilight::kNautical;
+  std::string text;  // "52.5 N 13.4 E"
+  std::vector<ringeye::Night> nights;
+  std::vector<std::string> nightDates;  // "2025-09-12", the date each night begins
+};
+
+const char* TwilightName(ringeye::Twilight t) {
+  return t == ringeye::Twilight::kCivil      ? "civil"
+         : t == ringeye::Twilight::kNautical ? "nautical"
+                                             : "astronomical";
+}
+
+// "NE", "SSW": an azimuth as one of sixteen points.
+std::string Point(double azimuth) {
+  static const char* const kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                        "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+  return kPoints[static_cast<int>(std::floor(azimuth / 22.5 + 0.5)) % 16];
+}
+
 void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
-                const Times& times) {
+                const Times& times, SiteView& site) {
   std::cout << "# Ringeye events from " << times.Minute(from) << " to " << times.Minute(to) << " "
             << times.Named(from) << ", " << ModelText(model) << "\n";
-  char columns[200];
-  std::snprintf(columns, sizeof columns, "# %-18smoon       event%33s%-18s%s\n",
-                ("time (" + times.Column() + ")").c_str(), "",
-                ("start (" + times.Column() + ")").c_str(),
-                ("end (" + times.Column() + ")").c_str());
+  if (site.sky) {
+    std::cout << "# at " << site.text << "; dark: the Sun " << static_cast<int>(site.twilight)
+              << " degrees down (" << TwilightName(site.twilight)
+              << " twilight); alt and dir: Saturn's altitude (degrees) and direction, Sun: the "
+                 "Sun's altitude, at each event's time\n";
+    auto at = [&](double jd) {
+      return std::isnan(jd) ? std::string("none") : times.Minute(jd).substr(11);
+    };
+    for (std::size_t i = 0; i < site.nights.size(); ++i) {
+      const ringeye::Night& n = site.nights[i];
+      char altitude[16];
+      std::snprintf(altitude, sizeof altitude, " at %.0f", n.transitAltitude);
+      std::cout << "# night of " << site.nightDates[i] << ": Saturn rises " << at(n.saturnRises)
+                << ", transits " << at(n.saturnTransits)
+                << (std::isnan(n.saturnTransits) ? "" : std::string(altitude) + " deg") << ", sets "
+                << at(n.saturnSets) << "; dark " << at(n.darkFrom) << " to " << at(n.darkTo)
+                << "\n";
+    }
+  }
+  char columns[240];
+  if (site.sky) {
+    std::snprintf(columns, sizeof columns, "%-16s   %-9s  %-36s  %-16s  %-16s  %5s %-3s  %5s\n",
+                  ("# time (" + times.Column() + ")").c_str(), "moon", "event",
+                  ("start (" + times.Column() + ")").c_str(),
+                  ("end (" + times.Column() + ")").c_str(), "alt", "dir", "Sun");
+  } else {
+    std::snprintf(columns, sizeof columns, "# %-18smoon       event%33s%-18s%s\n",
+                  ("time (" + times.Column() + ")").c_str(), "",
+                  ("start (" + times.Column() + ")").c_str(),
+                  ("end (" + times.Column() + ")").c_str());
+  }
   std::cout << columns;
   for (const Event& e : events) {
     char line[200];
@@ -134,6 +200,15 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
     std::string text = line;
     if (ringeye::Lasts(e.kind)) {
       text += "  " + times.Minute(e.start) + "  " + times.Minute(e.end);
+    } else if (site.sky) {
+      text += std::string(36, ' ');
+    }
+    if (site.sky) {
+      const ringeye::Horizontal saturn = site.sky->Saturn(e.time);
+      char place[64];
+      std::snprintf(place, sizeof place, "  %5.0f %-3s  %5.0f", saturn.altitude,
+                    Point(saturn.azimuth).c_str(), site.sky->Sun(e.time).altitude);
+      text += place;
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     std::cout << text << '\n';
@@ -142,7 +217,7 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
 }
 
 void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
-               const Times& times) {
+               const Times& times, SiteView& site) {
   std::cout << "{\"model\":\"" << ringeye::MoonModelName(model) << "\",\"from\":\""
             << ringeye::SecondText(from) << "\",\"to\":\"" << ringeye::SecondText(to) << "\",";
   if (times.zone) std::cout << "\"zone\":\"" << times.zone->name() << "\",";
@@ -166,6 +241,14 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
       }
     }
     if (e.moon == 0) std::cout << ",\"northward\":" << (e.northward ? "true" : "false");
+    if (site.sky) {
+      const ringeye::Horizontal saturn = site.sky->Saturn(e.time);
+      char place[160];
+      std::snprintf(place, sizeof place,
+                    ",\"saturnAltitude\":%.1f,\"saturnAzimuth\":%.1f,\"sunAltitude\":%.1f",
+                    saturn.altitude, saturn.azimuth, site.sky->Sun(e.time).altitude);
+      std::cout << place;
+    }
     std::cout << "}";
   }
   std::cout << "\n]}\n";
@@ -306,19 +389,78 @@ int Run(int argc, char** argv) {
     return Fail("--from and --to are more than 20 years apart");
   }
 
+  // The site: its sky, and each night of the span, from the site's mean
+  // noon on each date to the next.
+  SiteView site;
+  if (line.Has("--site")) {
+    const std::optional<ringeye::Site> place = ringeye::ReadSite(line.Value("--site"));
+    if (!place) {
+      return Fail("--site: not LAT,LON[,HEIGHT] (degrees north -90..90, east -180..180; metres): " +
+                  line.Value("--site"));
+    }
+    site.sky.emplace(*place);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4g %c %.4g %c", std::fabs(place->latitude),
+                  place->latitude < 0 ? 'S' : 'N', std::fabs(place->longitude),
+                  place->longitude < 0 ? 'W' : 'E');
+    site.text = text;
+    if (line.Has("--twilight")) {
+      const std::string& t = line.Value("--twilight");
+      if (t == "civil") {
+        site.twilight = ringeye::Twilight::kCivil;
+      } else if (t == "nautical") {
+        site.twilight = ringeye::Twilight::kNautical;
+      } else if (t == "astronomical") {
+        site.twilight = ringeye::Twilight::kAstronomical;
+      } else {
+        return Fail("--twilight: not civil, nautical or astronomical: " + t);
+      }
+    }
+    const double firstNoon =
+        std::floor(from + 0.5 + place->longitude / 360) - place->longitude / 360;  // JD, UT
+    for (double noon = firstNoon - 1; noon < to; noon += 1) {
+      if (noon + 1 <= from) continue;
+      site.nights.push_back(ringeye::NightAt(*site.sky, noon, site.twilight));
+      site.nightDates.push_back(
+          ringeye::MinuteText(in.UtOf(noon) == noon ? noon : noon + in.MinutesAt(noon) / 1440.0)
+              .substr(0, 10));
+    }
+  } else {
+    for (const char* option : {"--visible", "--min-altitude", "--twilight"}) {
+      if (line.Has(option)) return Fail(std::string(option) + " needs --site");
+    }
+  }
+  double minAltitude = 10;  // degrees
+  if (line.Has("--min-altitude")) {
+    char* end = nullptr;
+    const std::string& text = line.Value("--min-altitude");
+    minAltitude = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(minAltitude >= -1) ||
+        !(minAltitude <= 89)) {
+      return Fail("--min-altitude: not a number of degrees from -1 to 89: " + text);
+    }
+  }
+
   std::vector<Event> events;
   for (const Event& e : ringeye::FindEvents(model, from, to)) {
     // --moon keeps that moon's events; a ring-plane crossing only when --kind
     // asks for it.
     const bool moonKept = moons.empty() ? true : (e.moon != 0 ? moons.count(e.moon) > 0 : false);
     const bool kindKept = kinds.empty() || kinds.count(e.kind) > 0;
-    if ((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept) events.push_back(e);
+    if (!((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept)) continue;
+    // --visible: Saturn high enough in a dark enough sky at the event's time.
+    if (line.Has("--visible") &&
+        (site.sky->Saturn(e.time).altitude < minAltitude ||
+         site.sky->Sun(e.time).altitude > -static_cast<double>(static_cast<int>(site.twilight)))) {
+      continue;
+    }
+    events.push_back(e);
   }
   const Times times{zone ? &*zone : nullptr};
   if (line.Has("--json")) {
-    PrintJson(events, model, from, to, times);
+    PrintJson(events, model, from, to, times, site);
   } else {
-    PrintLines(events, model, from, to, times);
+    PrintLines(events, model, from, to, times, site);
   }
   return 0;
 }

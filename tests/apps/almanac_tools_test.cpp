@@ -93,6 +93,15 @@ TEST(Events, BadArgumentsAreRefusedClearly) {
       {"--from 2025-01-01 --moon Phoebe", "--moon: no moon named \"Phoebe\" (Mimas,"},
       {"--from 2025-01-01 --moon", "--moon needs a value"},
       {"--from 2025-01-01 --kind transits", "--kind: no kind \"transits\" (transit,"},
+      {"--from 2025-01-01 --site 91,0", "--site: not LAT,LON[,HEIGHT]"},
+      {"--from 2025-01-01 --site 52.5", "--site: not LAT,LON[,HEIGHT]"},
+      {"--from 2025-01-01 --site 52.5,13.4,high", "--site: not LAT,LON[,HEIGHT]"},
+      {"--from 2025-01-01 --visible", "--visible needs --site"},
+      {"--from 2025-01-01 --twilight civil", "--twilight needs --site"},
+      {"--from 2025-01-01 --site 52.5,13.4 --twilight dusk",
+       "--twilight: not civil, nautical or astronomical: dusk"},
+      {"--from 2025-01-01 --site 52.5,13.4 --min-altitude 95",
+       "--min-altitude: not a number of degrees from -1 to 89: 95"},
       {"--from 2025-01-01 --to", "--to needs a value"},
       {"--from 2025-02-30 --to 2025-03-01", "--from: not a date"},
       {"--from 2025-01-01 --to '2025-01-02 24:00'", "--to: not a date"},
@@ -143,6 +152,45 @@ TEST(EventsTool, ChoosesTheSpanMoonsAndKinds) {
   r = RunCommand(kEvents + " --from 2025-03-01 --days 90 --kind ring-crossing --moon Titan");
   EXPECT_NE(r.out.find("Earth crosses the ring plane southward"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Sun crosses the ring plane"), std::string::npos) << r.out;
+}
+
+// An observer's list: at a site, every night's line, and with --visible only
+// events with Saturn at least the altitude asked up while the Sun is at least
+// the twilight's depth down (checked against the columns printed).
+TEST(EventsTool, AnObserversListAtASite) {
+  struct Case {
+    const char* args;
+    double minAltitude, sunBelow;  // degrees
+  } cases[] = {{" --visible", 10, -12},
+               {" --visible --min-altitude 25 --twilight astronomical", 25, -18},
+               {" --visible --twilight civil", 10, -6}};
+  const std::string span = kEvents + " --from 2025-09-01 --days 10 --site 52.5,13.4";
+  const Result all = RunCommand(span);
+  ASSERT_EQ(all.status, 0) << all.out;
+  EXPECT_NE(all.out.find("# night of 2025-09-05: Saturn rises "), std::string::npos) << all.out;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Result r = RunCommand(span + c.args);
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::istringstream lines(r.out);
+    int events = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      ++events;
+      EXPECT_NE(all.out.find(line), std::string::npos) << line;  // kept as it was
+      std::istringstream fields(line.substr(line.size() - 18));
+      double altitude = 0, sun = 0;
+      std::string direction;
+      fields >> altitude >> direction >> sun;
+      EXPECT_GE(altitude, c.minAltitude - 0.5) << line;
+      EXPECT_LE(sun, c.sunBelow + 0.5) << line;
+    }
+    EXPECT_GT(events, 5);
+    EXPECT_LT(events, static_cast<int>(Lines(all.out)) - 14);
+  }
+  const Result json = RunCommand(span + " --visible --json");
+  EXPECT_NE(json.out.find("\"saturnAltitude\":"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"sunAltitude\":-"), std::string::npos) << json.out;
 }
 
 // --tz: the same events, their times in local time with the zone named.

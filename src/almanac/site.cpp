@@ -1,0 +1,161 @@
+// Saturn and the Sun in the observer's sky.
+#include "almanac/site.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "ephemeris/constants.h"
+#include "ephemeris/delta_t.h"
+#include "ephemeris/precise_sky.h"
+#include "ephemeris/vectors.h"
+
+namespace ringeye {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kArcsec = kRadPerDeg / 3600;
+
+// One number of a site, the whole field, finite, within [low, high].
+bool Number(const std::string& text, double low, double high, double& out) {
+  if (text.empty() || text.find_first_of(" \t\n") != std::string::npos) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(out) && out >= low && out <= high;
+}
+
+// Right ascension and declination (rad) of a J2000 direction at the equinox
+// of jdTt: precession by the IAU 1976 angles.
+RaDec OfDate(const Vec3& j2000, double jdTt) {
+  const RaDec at = RaDecOf(Unit(j2000));
+  const double T = (jdTt - kJ2000) / kDaysPerCentury;
+  const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * kArcsec;
+  const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * kArcsec;
+  const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * kArcsec;
+  const double a = std::cos(at.dec) * std::sin(at.ra + zeta);
+  const double b = std::cos(theta) * std::cos(at.dec) * std::cos(at.ra + zeta) -
+                   std::sin(theta) * std::sin(at.dec);
+  const double c = std::sin(theta) * std::cos(at.dec) * std::cos(at.ra + zeta) +
+                   std::cos(theta) * std::sin(at.dec);
+  return {std::atan2(a, b) + z, std::asin(c)};
+}
+
+// The lift of the atmosphere's refraction at a true altitude (degrees),
+// degrees: Saemundsson's formula for the standard atmosphere, 34' at the
+// horizon; none well below it.
+double Refraction(double altitude) {
+  if (altitude < -1.5) return 0;
+  return 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadPerDeg) / 60;
+}
+
+// The instant, to about a second, in (a, b] where above(t) stops being what
+// it is at a.
+double Crossing(double a, double b, const std::function<bool(double)>& above) {
+  const bool start = above(a);
+  for (int i = 0; i < 24; ++i) {
+    const double m = (a + b) / 2;
+    (above(m) == start ? a : b) = m;
+  }
+  return (a + b) / 2;
+}
+
+}  // namespace
+
+std::optional<Site> ReadSite(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', from);
+    parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+  Site site;
+  if (!Number(parts[0], -90, 90, site.latitude) || !Number(parts[1], -180, 180, site.longitude)) {
+    return std::nullopt;
+  }
+  if (parts.size() == 3 && !Number(parts[2], -500, 10000, site.height)) return std::nullopt;
+  return site;
+}
+
+double MeanSiderealTime(double jdUt) {
+  const double T = (jdUt - kJ2000) / kDaysPerCentury;
+  // Seconds of sidereal time at 0h plus the day's turn (IAU 1982).
+  const double seconds =
+      67310.54841 + (876600.0 * 3600 + 8640184.812866) * T + 0.093104 * T * T - 6.2e-6 * T * T * T;
+  double turn = std::fmod(seconds / kSecondsPerDay, 1.0);
+  if (turn < 0) turn += 1;
+  return turn * kTwoPi;
+}
+
+Horizontal SiteSky::Place(double jdUt, bool saturn, double* hourAngle) {
+  const PrecisePlanets p = PrecisePlanetsAt(jdUt, earthNodes_, saturnNodes_);
+  // The Sun from the Earth: the Earth's place from the Sun, turned round.
+  const RaDec at = OfDate(saturn ? p.toSaturn : Scaled(p.earth, -1), p.jdTt);
+  const double phi = site_.latitude * kRadPerDeg;
+  const double H = MeanSiderealTime(jdUt) + site_.longitude * kRadPerDeg - at.ra;
+  const double sinH = std::sin(H), cosH = std::cos(H);
+  const double altitude = std::asin(std::sin(phi) * std::sin(at.dec) +
+                                    std::cos(phi) * std::cos(at.dec) * cosH) /
+                          kRadPerDeg;
+  double azimuth = std::atan2(-std::cos(at.dec) * sinH,
+                              std::sin(at.dec) * std::cos(phi) -
+                                  std::cos(at.dec) * cosH * std::sin(phi)) /
+                   kRadPerDeg;
+  if (azimuth < 0) azimuth += 360;
+  if (hourAngle) *hourAngle = std::atan2(sinH, cosH);
+  return {altitude + Refraction(altitude), azimuth};
+}
+
+Horizontal SiteSky::Saturn(double jdUt) { return Place(jdUt, true); }
+Horizontal SiteSky::Sun(double jdUt) { return Place(jdUt, false); }
+double SiteSky::SaturnHourAngle(double jdUt) {
+  double h = 0;
+  Place(jdUt, true, &h);
+  return h;
+}
+
+Night NightAt(SiteSky& sky, double noonUt, Twilight twilight) {
+  Night night{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
+  const double depth = -static_cast<double>(static_cast<int>(twilight));  // degrees
+  // The Sun's upper edge (16' above its centre) on the horizon; its centre
+  // at the twilight's depth (refraction is nil there).
+  auto sunUp = [&](double t) { return sky.Sun(t).altitude > -16.0 / 60; };
+  auto sunLight = [&](double t) { return sky.Sun(t).altitude > depth; };
+  auto saturnUp = [&](double t) { return sky.Saturn(t).altitude > 0; };
+  auto beforeMeridian = [&](double t) { return sky.SaturnHourAngle(t) < 0; };
+  const double step = 10.0 / 1440;  // days
+  bool up = sunUp(noonUt), light = sunLight(noonUt), saturn = saturnUp(noonUt);
+  bool east = beforeMeridian(noonUt);
+  bool everDark = !light;
+  for (double t = noonUt + step; t <= noonUt + 1 + 1e-9; t += step) {
+    const double a = t - step;
+    const bool upNow = sunUp(t), lightNow = sunLight(t), saturnNow = saturnUp(t);
+    const bool eastNow = beforeMeridian(t);
+    if (upNow != up) (up ? night.sunSets : night.sunRises) = Crossing(a, t, sunUp);
+    if (lightNow != light) (light ? night.darkFrom : night.darkTo) = Crossing(a, t, sunLight);
+    if (saturnNow != saturn) {
+      (saturn ? night.saturnSets : night.saturnRises) = Crossing(a, t, saturnUp);
+    }
+    // The meridian, not the turn at the hour angle's +-pi.
+    if (east && !eastNow && std::fabs(sky.SaturnHourAngle(t)) < 1) {
+      night.saturnTransits = Crossing(a, t, beforeMeridian);
+      night.transitAltitude = sky.Saturn(night.saturnTransits).altitude;
+    }
+    up = upNow;
+    light = lightNow;
+    saturn = saturnNow;
+    east = eastNow;
+    everDark = everDark || !lightNow;
+  }
+  // Dark from before the noon or until after the next: the night's ends.
+  if (everDark && std::isnan(night.darkFrom)) night.darkFrom = noonUt;
+  if (everDark && std::isnan(night.darkTo)) night.darkTo = noonUt + 1;
+  return night;
+}
+
+}  // namespace ringeye

@@ -1,0 +1,63 @@
+// The observer's site: where Saturn and the Sun stand in its sky (altitude and
+// azimuth, refraction at the horizon included), when Saturn rises, crosses
+// the meridian and sets, and when the sky is dark. Established formulas:
+// Greenwich mean sidereal time (IAU 1982), precession from J2000 to the date
+// (IAU 1976), the planets of the precise model. Pure: no screen, no clock, no
+// files.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/observation_state.h"
+
+namespace ringeye {
+
+struct Site {
+  double latitude = 0;   // degrees, north positive, -90..90
+  double longitude = 0;  // degrees, east positive, -180..180
+  double height = 0;     // metres above sea level, -500..10000
+};
+
+// "LAT,LON" or "LAT,LON,HEIGHT" (degrees, metres); nullopt for anything else.
+std::optional<Site> ReadSite(const std::string& text);
+
+// Greenwich mean sidereal time at jdUt, rad, 0..2pi.
+double MeanSiderealTime(double jdUt);
+
+// A body's place in the site's sky.
+struct Horizontal {
+  double altitude = 0;  // degrees above the horizon, refraction included
+  double azimuth = 0;   // degrees from north through east, 0..360
+};
+
+// How dark the sky must be: the Sun this many degrees below the horizon.
+enum class Twilight { kCivil = 6, kNautical = 12, kAstronomical = 18 };
+
+// Saturn and the Sun seen from the site at jdUt, keeping the planets' nodes.
+class SiteSky {
+ public:
+  explicit SiteSky(const Site& site) : site_(site) {}
+  Horizontal Saturn(double jdUt);
+  Horizontal Sun(double jdUt);
+  // Saturn's hour angle at jdUt, rad, -pi..pi (0 on the meridian).
+  double SaturnHourAngle(double jdUt);
+
+ private:
+  Horizontal Place(double jdUt, bool saturn, double* hourAngle = nullptr);
+  Site site_;
+  PlanetNodes earthNodes_, saturnNodes_;
+};
+
+// One night at the site, from the local noon before it to the local noon
+// after (jdUt of each; NaN when it does not happen that night).
+struct Night {
+  double sunSets = 0, sunRises = 0;  // the Sun's upper edge on the horizon, Julian dates, UT
+  double darkFrom = 0, darkTo = 0;   // the Sun below the twilight's depth, Julian dates, UT
+  double saturnRises = 0, saturnTransits = 0, saturnSets = 0;  // Julian dates, UT
+  double transitAltitude = 0;                                  // degrees
+};
+// noonUt: the local noon that begins the night, Julian date (UT).
+Night NightAt(SiteSky& sky, double noonUt, Twilight twilight);
+
+}  // namespace ringeye
