@@ -11,6 +11,7 @@
 #include "almanac/chart.h"
 #include "almanac/chart_picture.h"
 #include "command_line.h"
+#include "shell/moon_table.h"
 #include "platform/png_file.h"
 #include "platform/safe_file.h"
 
@@ -19,10 +20,12 @@ namespace {
 const ringeye::ProgramSpec kProgram{
     "ringeye-chart",
     "usage: ringeye-chart --month YYYY-MM [--tz ZONE] [--size WxH] [--mirror]\n"
-    "                     [--moons precise|classic] OUTPUT.png|OUTPUT.svg\n"
+    "                     [--moons-shown MOON,...|all] [--moons precise|classic]\n"
+    "                     OUTPUT.png|OUTPUT.svg\n"
     "A month's chart of Saturn's moons: time runs down the page, a row a day;\n"
     "the globe and the rings are the band in the middle, to scale; each moon's\n"
-    "east-west offset is a curve in its colour, dashed while the globe hides it.\n"
+    "east-west offset is a curve in its colour, dashed while the globe hides it,\n"
+    "with marks at 6h, 12h and 18h; the scale fits the moons shown.\n"
     "\n"
     "  --month YYYY-MM          the month, years 1600 to 2500\n"
     "  --tz ZONE                the days' zone: hours from UT, -12 to 14, whole or in\n"
@@ -33,12 +36,20 @@ const ringeye::ProgramSpec kProgram{
     "  --mirror                 east on the left, as the naked eye and binoculars\n"
     "                           show it (default: east on the right, as a telescope\n"
     "                           and the window show it)\n"
+    "  --moons-shown LIST       the moons drawn, names with commas, or all (default\n"
+    "                           Tethys,Dione,Rhea,Titan,Iapetus: what a small\n"
+    "                           telescope shows well; Iapetus, shown with others,\n"
+    "                           runs off the edges so that the rest get room)\n"
     "  --moons precise|classic  the model of the moons (default precise)\n"
     "  OUTPUT                   a .png picture or an .svg drawing\n"
     "  --help, --version\n"
     "\n"
     "Example: ringeye-chart --month 2027-03 --tz 1 march.png\n",
-    {{"--month", true}, {"--tz", true}, {"--size", true}, {"--mirror", false}},
+    {{"--month", true},
+     {"--tz", true},
+     {"--size", true},
+     {"--mirror", false},
+     {"--moons-shown", true}},
     ringeye::MoonModel::kPrecise,
     false,
     {}};
@@ -89,6 +100,32 @@ int Run(int argc, char** argv) {
   }
   options.model = line.model;
   options.mirror = line.flags.count("--mirror") > 0;
+  if (line.values.count("--moons-shown")) {
+    const std::string& list = line.values["--moons-shown"];
+    options.moons = 0;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+      const std::size_t comma = std::min(list.find(',', from), list.size());
+      std::string name = list.substr(from, comma - from);
+      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      int found = 0;
+      for (int k = 1; k <= 8; ++k) {
+        std::string moon = ringeye::MoonOf(k).name;
+        for (char& ch : moon) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (name == moon) found = k;
+      }
+      if (name == "all") {
+        options.moons |= 0x1FEu;
+      } else if (found) {
+        options.moons |= 1u << found;
+      } else {
+        return Fail("--moons-shown: not a list of moons (Mimas, Enceladus, Tethys, Dione, Rhea, "
+                    "Titan, Hyperion, Iapetus) or all: " +
+                    list);
+      }
+      from = comma + 1;
+    }
+  }
   if (line.words.empty()) return Fail("no OUTPUT.png or OUTPUT.svg given");
   if (line.words.size() > 1) return Fail("one OUTPUT only: " + line.words[1]);
   const std::string& output = line.words.front();

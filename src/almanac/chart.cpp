@@ -18,10 +18,10 @@ namespace ringeye {
 
 namespace {
 
-// Half the chart's width in Saturn radii: room for Iapetus at its farthest.
-constexpr double kHalfWidthRadii = 62;
+// Room beyond the farthest excursion of the moons that set the scale.
+constexpr double kScaleMargin = 1.06;
 // Points kept a moon's orbit: enough that no corner shows.
-constexpr double kPointsPerOrbit = 120;
+constexpr double kPointsPerOrbit = 240;
 
 const char* const kMonthNames[] = {"January",   "February", "March",    "April",
                                    "May",       "June",     "July",     "August",
@@ -43,6 +43,14 @@ std::string CaptionModel(MoonModel model) {
 
 }  // namespace
 
+int ChartColour(int k) {
+  if (k == 1) return colour::kLightRed;
+  if (k == 7) return colour::kLightCyan;
+  return PaintedMoonColour(k);
+}
+
+bool ChartDotted(int k) { return k == 7; }
+
 Chart MakeChart(const ChartOptions& o) {
   Chart c;
   c.width = o.width;
@@ -51,11 +59,12 @@ Chart MakeChart(const ChartOptions& o) {
   at.plotBottom = o.height - 12.0;
   at.plotRight = o.width - 2.0 * kGlyphWidth;
   const double centre = (at.plotLeft + at.plotRight) / 2;
-  const double pxPerKm = (at.plotRight - at.plotLeft) / 2 / (kHalfWidthRadii * kEquatorialRadiusKm);
   // East on the right, as the window shows it (south up in a telescope's
   // inverted view); mirrored, east on the left.
   const double eastward = o.mirror ? -1 : 1;  // the screen's x for one step east
+  double pxPerKm = 0;                         // set by the moons' excursions, below
   auto xOf = [&](double eastKm) { return centre + eastward * eastKm * pxPerKm; };
+  auto shown = [&](int k) { return (o.moons & (1u << k)) != 0; };
 
   // The month from 0h on its first day to 0h on the next month's, in the zone.
   const int nextYear = o.month == 12 ? o.year + 1 : o.year;
@@ -93,20 +102,8 @@ Chart MakeChart(const ChartOptions& o) {
     return at.plotTop + (jd - t0) / (t1 - t0) * (at.plotBottom - at.plotTop);
   };
 
-  // The caption: what, when, in which zone, which model, which way round.
-  const std::string monthName = kMonthNames[o.month - 1];
-  const std::string caption[] = {"Saturn's moons in " + monthName + " " + std::to_string(o.year),
-                                 "days from 0h " + zoneText + ", " + CaptionModel(o.model),
-                                 o.mirror ? kMirroredCaption : kInvertedCaption};
-  for (std::size_t i = 0; i < 3; ++i) {
-    c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
-                        caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
-  }
-  c.labels.push_back({4, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
-  c.labels.push_back(
-      {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
-
   // A line at each day's 0h, labelled with the day.
+  const std::string monthName = kMonthNames[o.month - 1];
   for (int d = 0; d <= days; ++d) {
     const auto i = static_cast<std::size_t>(d);
     const double y = std::round(yOf(dayStarts[i]));
@@ -116,16 +113,82 @@ Chart MakeChart(const ChartOptions& o) {
     std::snprintf(text, sizeof text, "%.3s %2d%s", monthName.c_str(), d + 1,
                   otherOffset[i] ? "*" : "");
     c.labels.push_back({4, y - kGlyphHeight / 2.0, text, colour::kLightGrey});
+    // Marks at 6h, 12h and 18h at both edges, the noon's longer.
+    for (const int hour : {6, 12, 18}) {
+      const double mark = std::round(yOf(dayStarts[i] + hour / 24.0));
+      const double length = hour == 12 ? 8 : 4;
+      c.boxes.push_back({at.plotLeft, mark, length, 1, colour::kBlue});
+      c.boxes.push_back({at.plotRight - length, mark, length, 1, colour::kBlue});
+    }
   }
 
-  // The rings' and the globe's east-west extent at mid-month, to scale.
+  // The moons every few minutes: Mimas and Enceladus, the quick ones, every
+  // step, the others every other step (an even count of steps, so that the
+  // last is everyone's).
   SceneMaker maker(o.model);
+  const long long steps = 2 * static_cast<long long>(std::ceil((t1 - t0) / kChartStepDays / 2));
+  const unsigned quick = (1u << 1) | (1u << 2);
+  auto strideOf = [&](int k) { return (quick & (1u << k)) ? 1 : 2; };
+  struct Sample {
+    double y;                 // pixels, the sample's time down the page
+    std::array<double, 9> x;  // km east, then pixels
+    std::array<bool, 9> behind;
+  };
+  std::vector<Sample> samples(static_cast<std::size_t>(steps + 1));
+  std::array<double, 9> farthest{};  // km, each moon's largest excursion in the month
+  for (long long i = 0; i <= steps; ++i) {
+    const double t = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps);
+    const unsigned which = (o.moons & 0x1FEu) & (i % 2 ? quick : 0x1FEu);
+    Sample& sample = samples[static_cast<std::size_t>(i)];
+    sample.y = yOf(t);
+    if (!which) continue;
+    const Scene s = maker.At(t, true, which);
+    for (int k = 1; k <= 8; ++k) {
+      if (!(which & (1u << k))) continue;
+      const auto j = static_cast<std::size_t>(k);
+      sample.x[j] = s.eastKm[j];
+      farthest[j] = std::max(farthest[j], std::fabs(s.eastKm[j]));
+      sample.behind[j] = SideSeenFromEarth(s, k) == Side::kBehind;
+    }
+  }
+
+  // The scale: the farthest excursion of the moons shown, Iapetus left out
+  // when another is shown (it then runs off the edges, and the caption says
+  // so); never narrower than the rings.
   const Scene middle = maker.At((t0 + t1) / 2, false);
   const double tilt = EarthRingLatitude(middle), turn = middle.polePositionAngle;
   const double globeHalf = std::hypot(kEquatorialRadiusKm * std::cos(turn),
                                       OutlinePolarHalfAxisKm(std::sin(tilt)) * std::sin(turn));
   const double ringsHalf =
       std::hypot(kRingsOuterKm * std::cos(turn), kRingsOuterKm * std::sin(tilt) * std::sin(turn));
+  const bool othersShown = (o.moons & ~(1u << kIapetus) & 0x1FEu) != 0;
+  double halfKm = kRingsOuterKm * 1.2;
+  for (int k = 1; k <= 8; ++k) {
+    if (shown(k) && !(k == kIapetus && othersShown)) {
+      halfKm = std::max(halfKm, farthest[static_cast<std::size_t>(k)] * kScaleMargin);
+    }
+  }
+  pxPerKm = (at.plotRight - at.plotLeft) / 2 / halfKm;
+  const bool iapetusClipped =
+      shown(kIapetus) && farthest[static_cast<std::size_t>(kIapetus)] > halfKm;
+  for (Sample& sample : samples) {
+    for (double& x : sample.x) x = std::clamp(xOf(x), at.plotLeft, at.plotRight);
+  }
+
+  // The caption: what, when, in which zone, which model, which way round.
+  const std::string caption[] = {"Saturn's moons in " + monthName + " " + std::to_string(o.year),
+                                 "days from 0h " + zoneText + ", " + CaptionModel(o.model),
+                                 std::string(o.mirror ? kMirroredCaption : kInvertedCaption) +
+                                     (iapetusClipped ? "; Iapetus runs off the edges" : "")};
+  for (std::size_t i = 0; i < 3; ++i) {
+    c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
+                        caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
+  }
+  c.labels.push_back({4, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
+  c.labels.push_back(
+      {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
+
+  // The rings' and the globe's east-west extent at mid-month, to scale.
   const double ringsLeft = xOf(-eastward * ringsHalf);
   c.boxes.push_back({ringsLeft, at.plotTop, 2 * ringsHalf * pxPerKm, at.plotBottom - at.plotTop,
                      colour::kDarkGrey});
@@ -135,38 +198,24 @@ Chart MakeChart(const ChartOptions& o) {
          colour::kLightGrey});
   }
 
-  // Each moon's curve, dashed while the globe hides it; samples every few
-  // minutes (Mimas turns 3 degrees in one), fewer kept for the slower moons.
-  const auto steps = static_cast<long long>(std::ceil((t1 - t0) / kChartStepDays));
-  struct Sample {
-    double y;  // pixels, the sample's time down the page
-    std::array<double, 9> x;
-    std::array<bool, 9> behind;
-  };
-  std::vector<Sample> samples(static_cast<std::size_t>(steps + 1));
-  for (long long i = 0; i <= steps; ++i) {
-    const double t = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps);
-    const Scene s = maker.At(t);
-    Sample& sample = samples[static_cast<std::size_t>(i)];
-    sample.y = yOf(t);
-    for (int k = 1; k <= 8; ++k) {
-      const auto j = static_cast<std::size_t>(k);
-      sample.x[j] = std::clamp(xOf(s.eastKm[j]), at.plotLeft, at.plotRight);
-      sample.behind[j] = SideSeenFromEarth(s, k) == Side::kBehind;
-    }
-  }
+  // Each moon's curve, dashed while the globe hides it; fewer points kept for
+  // the slower moons.
   for (int k = 1; k <= 8; ++k) {
+    if (!shown(k)) continue;
     const auto j = static_cast<std::size_t>(k);
-    const auto keepEvery = std::max<long long>(
-        1, static_cast<long long>(MoonOf(k).periodDays / kPointsPerOrbit / kChartStepDays));
-    Polyline run{{}, PaintedMoonColour(k), samples[0].behind[j]};
-    for (long long i = 0; i <= steps; ++i) {
+    const long long stride = strideOf(k);
+    const long long keepEvery =
+        stride * std::max<long long>(
+                     1, static_cast<long long>(MoonOf(k).periodDays / kPointsPerOrbit /
+                                               (kChartStepDays * static_cast<double>(stride))));
+    Polyline run{{}, ChartColour(k), samples[0].behind[j], ChartDotted(k)};
+    for (long long i = 0; i <= steps; i += stride) {
       const Sample& sample = samples[static_cast<std::size_t>(i)];
       const Point p{sample.x[j], sample.y};
       if (sample.behind[j] != run.dashed) {  // the piece ends here; the next starts here
         run.points.push_back(p);
         c.lines.push_back(run);
-        run = {{p}, run.colour, sample.behind[j]};
+        run = {{p}, run.colour, sample.behind[j], run.dotted};
       } else if (i % keepEvery == 0 || i == steps) {
         run.points.push_back(p);
       }
@@ -177,7 +226,10 @@ Chart MakeChart(const ChartOptions& o) {
   // The names in one row above the curves, in the order the curves start,
   // spread apart where they would overlap; a line leads from each name to
   // where its curve starts.
-  std::vector<int> order = {1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<int> order;
+  for (int k = 1; k <= 8; ++k) {
+    if (shown(k)) order.push_back(k);
+  }
   std::sort(order.begin(), order.end(), [&](int p, int q) {
     return samples[0].x[static_cast<std::size_t>(p)] < samples[0].x[static_cast<std::size_t>(q)];
   });
@@ -187,7 +239,7 @@ Chart MakeChart(const ChartOptions& o) {
     width.push_back(static_cast<double>(std::strlen(MoonOf(k).name)) * kGlyphWidth);
     total += width.back();
   }
-  const double gap = total + 7 * 6.0 <= o.width - 8.0 ? 6.0 : 1.0;
+  const double gap = total + static_cast<double>(order.size()) * 6.0 <= o.width - 8.0 ? 6.0 : 1.0;
   for (std::size_t i = 0; i < order.size(); ++i) {  // left to right, pushing rightward
     const double want = samples[0].x[static_cast<std::size_t>(order[i])] - width[i] / 2;
     left.push_back(std::max(want, i ? left[i - 1] + width[i - 1] + gap : 4.0));
@@ -201,10 +253,10 @@ Chart MakeChart(const ChartOptions& o) {
     const int k = order[i];
     const auto j = static_cast<std::size_t>(k);
     const double x = samples[0].x[j], centreOfName = left[i] + width[i] / 2;
-    c.labels.push_back({centreOfName, nameTop, MoonOf(k).name, PaintedMoonColour(k), true});
+    c.labels.push_back({centreOfName, nameTop, MoonOf(k).name, ChartColour(k), true});
     c.lines.push_back(
         {{{centreOfName, nameTop + kGlyphHeight + 2}, {x, at.plotTop - 10}, {x, at.plotTop}},
-         PaintedMoonColour(k)});
+         ChartColour(k)});
   }
   return c;
 }

@@ -12,6 +12,9 @@
 
 namespace ringeye {
 
+inline constexpr unsigned kDefaultChartMoons = (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6) |
+                                              (1u << 8);
+
 struct ChartOptions {
   int year = 2000;      // the month, in the chart's zone: 1600..2500
   int month = 1;        // 1..12
@@ -19,6 +22,9 @@ struct ChartOptions {
   int width = 960;      // pixels, 480..4000
   int height = 1200;    // pixels, 480..4000
   bool mirror = false;  // east on the left (the naked eye's and binoculars' way round)
+  // The moons drawn, bit 1 << k for moon k (1..8): by default the five a small
+  // telescope shows well (Tethys, Dione, Rhea, Titan, Iapetus).
+  unsigned moons = kDefaultChartMoons;
   MoonModel model = MoonModel::kPrecise;
 };
 
@@ -26,11 +32,13 @@ struct Point {
   double x, y;  // pixels from the top-left corner
 };
 
-// A line through points in a palette colour, drawn solid or dashed.
+// A line through points in a palette colour, drawn solid or dashed (a moon
+// hidden by the globe), or dotted (the moon's own pattern where it shows).
 struct Polyline {
   std::vector<Point> points;
   int colour = 0;  // palette colour 0..15
   bool dashed = false;
+  bool dotted = false;
 };
 
 // A filled rectangle.
@@ -50,7 +58,10 @@ struct Label {
 
 inline constexpr double kLineWidth = 2;                // pixels, every polyline
 inline constexpr double kDashOn = 6, kDashOff = 4;     // pixels along a dashed line
-inline constexpr double kChartStepDays = 10.0 / 1440;  // the curves' sampling
+inline constexpr double kDotOn = 2, kDotOff = 3;       // pixels along a dotted line
+// The curves' sampling: Mimas and Enceladus every kChartStepDays, the others
+// every other step.
+inline constexpr double kChartStepDays = 5.0 / 1440;
 
 // Shapes in drawing order: boxes, then lines, then labels; black behind all.
 struct Chart {
@@ -61,10 +72,14 @@ struct Chart {
 };
 
 // The caption's line for each way round.
-inline constexpr const char* kInvertedCaption =
-    "inverted view: south up, west left, east right (as the window shows it)";
-inline constexpr const char* kMirroredCaption =
-    "upright view: north up, east left, west right (as the naked eye sees it)";
+inline constexpr const char* kInvertedCaption = "inverted view: south up, east right";
+inline constexpr const char* kMirroredCaption = "upright view: north up, east left";
+
+// The colour of moon k's curve and name, and whether its curve is dotted:
+// the window's painted colours, but Mimas light red beside Enceladus's brown
+// and Hyperion light cyan and dotted beside Titan's magenta.
+int ChartColour(int k);
+bool ChartDotted(int k);
 
 Chart MakeChart(const ChartOptions& options);
 

@@ -42,6 +42,10 @@ class Canvas {
       for (int s = 0; s <= steps; ++s) {
         const double f = static_cast<double>(s) / steps;
         if (line.dashed && std::fmod(along + f * length, kDashOn + kDashOff) >= kDashOn) continue;
+        if (!line.dashed && line.dotted &&
+            std::fmod(along + f * length, kDotOn + kDotOff) >= kDotOn) {
+          continue;
+        }
         Brush(p.x + f * (q.x - p.x), p.y + f * (q.y - p.y), line.colour);
       }
       along += length;
@@ -149,6 +153,9 @@ std::string ChartSvg(const Chart& chart) {
     out += "<polyline fill=\"none\" stroke=\"" + Colour(l.colour) + "\" stroke-width=\"" +
            Number(kLineWidth) + "\"";
     if (l.dashed) out += " stroke-dasharray=\"" + Number(kDashOn) + " " + Number(kDashOff) + "\"";
+    if (!l.dashed && l.dotted) {
+      out += " stroke-dasharray=\"" + Number(kDotOn) + " " + Number(kDotOff) + "\"";
+    }
     out += " points=\"";
     for (std::size_t i = 0; i < l.points.size(); ++i) {
       out += (i ? " " : "") + Number(l.points[i].x) + "," + Number(l.points[i].y);

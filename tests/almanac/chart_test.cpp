@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,7 +153,7 @@ TEST(Chart, CaptionNamesMonthZoneModelAndOrientation) {
                l.text == "Enceladus" || l.text == "Tethys" || l.text == "Dione" ||
                l.text == "Rhea" || l.text == "Hyperion";
     }
-    EXPECT_EQ(names, 8);
+    EXPECT_EQ(names, 5);  // Tethys, Dione, Rhea, Titan, Iapetus
   }
 }
 
@@ -170,9 +171,10 @@ std::vector<const Polyline*> Curve(const Chart& chart, int colour, double plotTo
 
 TEST(Chart, MimasHasNoCornersAndMirroringFlipsEastAndWest) {
   ChartOptions o = September2025();
+  o.moons = 0x1FE;  // every moon
   const Chart chart = MakeChart(o);
   const double plotTop = chart.boxes.back().y;  // the band starts where the curves do
-  const auto mimas = Curve(chart, colour::kRed, plotTop);
+  const auto mimas = Curve(chart, ChartColour(1), plotTop);
   ASSERT_FALSE(mimas.empty());
   double worst = 0;  // the sharpest turn between two segments, degrees
   for (const Polyline* piece : mimas) {
@@ -190,8 +192,8 @@ TEST(Chart, MimasHasNoCornersAndMirroringFlipsEastAndWest) {
   o.mirror = true;
   const Chart mirrored = MakeChart(o);
   const double centre = (chart.boxes.back().x * 2 + chart.boxes.back().width) / 2;
-  const auto titan = Curve(chart, colour::kMagenta, plotTop);
-  const auto titanMirrored = Curve(mirrored, colour::kMagenta, plotTop);
+  const auto titan = Curve(chart, ChartColour(kTitan), plotTop);
+  const auto titanMirrored = Curve(mirrored, ChartColour(kTitan), plotTop);
   ASSERT_FALSE(titan.empty());
   ASSERT_FALSE(titanMirrored.empty());
   EXPECT_NEAR(titan.front()->points.front().x - centre,
@@ -228,11 +230,12 @@ TEST(Chart, MoonsStandWhereTheWindowShowsThem) {
       EXPECT_EQ(left + " " + right, "WEST EAST");
       const double y = plotTop + (st.julianDate - t0) / (t1 - t0) * (plotBottom - plotTop);
       for (int k = 1; k <= 8; ++k) {
+        if (!(kDefaultChartMoons & (1u << k))) continue;
         const auto i = static_cast<std::size_t>(k);
         const double window = st.moonScreenX[1][i] - st.viewCentreX;  // pixels, + right
         if (std::fabs(window) < 8) continue;
         double best = 1e9, x = centre;
-        for (const Polyline* piece : Curve(chart, PaintedMoonColour(k), plotTop)) {
+        for (const Polyline* piece : Curve(chart, ChartColour(k), plotTop)) {
           for (const Point& p : piece->points) {
             if (std::fabs(p.y - y) < best) best = std::fabs(p.y - y), x = p.x;
           }
@@ -244,13 +247,57 @@ TEST(Chart, MoonsStandWhereTheWindowShowsThem) {
     });
     EXPECT_EQ(run.Go(), 0);
   }
-  EXPECT_GE(compared, 16);
+  EXPECT_GE(compared, 12);
+}
+
+// Readable at a glance: the scale follows the moons shown (Iapetus, shown
+// with others, runs off the edges and the caption says so), every moon has a
+// colour of its own (Hyperion dotted as well), and each day has marks at 6h,
+// 12h and 18h.
+TEST(Chart, TheScaleFollowsTheMoonsShown) {
+  auto reach = [](const Chart& chart, int k) {  // the curve's widest swing / the half width
+    const Box& band = chart.boxes.back();
+    const double centre = band.x + band.width / 2, half = centre - (7 * 8 + 8);
+    double widest = 0;
+    for (const Polyline* piece : Curve(chart, ChartColour(k), band.y)) {
+      for (const Point& p : piece->points) widest = std::max(widest, std::fabs(p.x - centre));
+    }
+    return widest / half;
+  };
+  auto says = [](const Chart& chart, const std::string& text) {
+    for (const Label& l : chart.labels) {
+      if (l.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  ChartOptions o = September2025();
+  const Chart five = MakeChart(o);
+  EXPECT_GT(reach(five, kTitan), 0.9);
+  EXPECT_GE(reach(five, kIapetus), 0.999);  // clipped at the edge
+  EXPECT_TRUE(says(five, "Iapetus runs off the edges"));
+  o.moons = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4);  // Mimas to Dione
+  const Chart inner = MakeChart(o);
+  EXPECT_GT(reach(inner, 4), 0.9);
+  EXPECT_GT(reach(inner, 4), 3 * reach(five, 4) - 0.05);  // Dione gets three times the room
+  EXPECT_FALSE(says(inner, "Iapetus"));
+  std::set<int> colours;
+  for (int k = 1; k <= 8; ++k) colours.insert(ChartColour(k));
+  EXPECT_EQ(colours.size(), 8u);
+  EXPECT_TRUE(ChartDotted(7));
+  int noons = 0, quarters = 0;
+  for (const Box& b : five.boxes) {
+    noons += b.height == 1 && b.width == 8;
+    quarters += b.height == 1 && b.width == 4;
+  }
+  EXPECT_EQ(noons, 2 * 30);
+  EXPECT_EQ(quarters, 4 * 30);
 }
 
 // Every dashed piece lies in an occultation of its moon that the events
 // list, and every occultation of a month shows as a dashed piece.
 TEST(Chart, DashedWhereTheGlobeHidesAMoon) {
-  const ChartOptions o = September2025();
+  ChartOptions o = September2025();
+  o.moons = 0x1FE;  // every moon
   const Chart chart = MakeChart(o);
   const double t0 = JulianDayOf({2025, 9, 1, 0, 0, 0}), t1 = JulianDayOf({2025, 10, 1, 0, 0, 0});
   const double plotTop = chart.boxes.back().y, plotBottom = plotTop + chart.boxes.back().height;
@@ -266,8 +313,8 @@ TEST(Chart, DashedWhereTheGlobeHidesAMoon) {
     bool inside = false;
     for (const Event& e : events) {
       inside =
-          inside || (e.kind == EventKind::kOccultation && PaintedMoonColour(e.moon) == l.colour &&
-                     e.start - kChartStepDays <= middle && middle <= e.end + kChartStepDays);
+          inside || (e.kind == EventKind::kOccultation && ChartColour(e.moon) == l.colour &&
+                     e.start - 2 * kChartStepDays <= middle && middle <= e.end + 2 * kChartStepDays);
     }
     EXPECT_TRUE(inside) << MinuteText(middle);
   }

@@ -77,10 +77,11 @@ TEST(LocalZone, TheChartsDaysFollowSummerTime) {
   EXPECT_EQ(days[28], "Mar 29");
   EXPECT_EQ(days[29], "Mar 30*");
   EXPECT_EQ(days[30], "Mar 31*");
-  // The day lines: the 29th is 23 hours long.
+  // The day lines (the whole plot wide, unlike the hour marks): the 29th is
+  // 23 hours long.
   std::vector<double> lines;
   for (const Box& b : chart.boxes) {
-    if (b.height == 1) lines.push_back(b.y);
+    if (b.height == 1 && b.width > 100) lines.push_back(b.y);
   }
   ASSERT_EQ(lines.size(), 32u);
   const double day = lines[2] - lines[1];
