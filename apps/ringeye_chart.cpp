@@ -11,9 +11,9 @@
 #include "almanac/chart.h"
 #include "almanac/chart_picture.h"
 #include "command_line.h"
-#include "shell/moon_table.h"
 #include "platform/png_file.h"
 #include "platform/safe_file.h"
+#include "shell/moon_table.h"
 
 namespace {
 
@@ -119,9 +119,10 @@ int Run(int argc, char** argv) {
       } else if (found) {
         options.moons |= 1u << found;
       } else {
-        return Fail("--moons-shown: not a list of moons (Mimas, Enceladus, Tethys, Dione, Rhea, "
-                    "Titan, Hyperion, Iapetus) or all: " +
-                    list);
+        return Fail(
+            "--moons-shown: not a list of moons (Mimas, Enceladus, Tethys, Dione, Rhea, "
+            "Titan, Hyperion, Iapetus) or all: " +
+            list);
       }
       from = comma + 1;
     }

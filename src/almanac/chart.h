@@ -12,8 +12,8 @@
 
 namespace ringeye {
 
-inline constexpr unsigned kDefaultChartMoons = (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6) |
-                                              (1u << 8);
+inline constexpr unsigned kDefaultChartMoons =
+    (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6) | (1u << 8);
 
 struct ChartOptions {
   int year = 2000;      // the month, in the chart's zone: 1600..2500
@@ -56,9 +56,9 @@ struct Label {
   bool centred = false;
 };
 
-inline constexpr double kLineWidth = 2;                // pixels, every polyline
-inline constexpr double kDashOn = 6, kDashOff = 4;     // pixels along a dashed line
-inline constexpr double kDotOn = 2, kDotOff = 3;       // pixels along a dotted line
+inline constexpr double kLineWidth = 2;             // pixels, every polyline
+inline constexpr double kDashOn = 6, kDashOff = 4;  // pixels along a dashed line
+inline constexpr double kDotOn = 2, kDotOff = 3;    // pixels along a dotted line
 // The curves' sampling: Mimas and Enceladus every kChartStepDays, the others
 // every other step.
 inline constexpr double kChartStepDays = 5.0 / 1440;

@@ -69,7 +69,8 @@ std::optional<Site> ReadSite(const std::string& text) {
   std::size_t from = 0;
   while (true) {
     const std::size_t comma = text.find(',', from);
-    parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    parts.push_back(
+        text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
@@ -99,13 +100,13 @@ Horizontal SiteSky::Place(double jdUt, bool saturn, double* hourAngle) {
   const double phi = site_.latitude * kRadPerDeg;
   const double H = MeanSiderealTime(jdUt) + site_.longitude * kRadPerDeg - at.ra;
   const double sinH = std::sin(H), cosH = std::cos(H);
-  const double altitude = std::asin(std::sin(phi) * std::sin(at.dec) +
-                                    std::cos(phi) * std::cos(at.dec) * cosH) /
-                          kRadPerDeg;
-  double azimuth = std::atan2(-std::cos(at.dec) * sinH,
-                              std::sin(at.dec) * std::cos(phi) -
-                                  std::cos(at.dec) * cosH * std::sin(phi)) /
-                   kRadPerDeg;
+  const double altitude =
+      std::asin(std::sin(phi) * std::sin(at.dec) + std::cos(phi) * std::cos(at.dec) * cosH) /
+      kRadPerDeg;
+  double azimuth =
+      std::atan2(-std::cos(at.dec) * sinH,
+                 std::sin(at.dec) * std::cos(phi) - std::cos(at.dec) * cosH * std::sin(phi)) /
+      kRadPerDeg;
   if (azimuth < 0) azimuth += 360;
   if (hourAngle) *hourAngle = std::atan2(sinH, cosH);
   return {altitude + Refraction(altitude), azimuth};

@@ -312,9 +312,9 @@ TEST(Chart, DashedWhereTheGlobeHidesAMoon) {
     const double middle = timeAt((l.points.front().y + l.points.back().y) / 2);
     bool inside = false;
     for (const Event& e : events) {
-      inside =
-          inside || (e.kind == EventKind::kOccultation && ChartColour(e.moon) == l.colour &&
-                     e.start - 2 * kChartStepDays <= middle && middle <= e.end + 2 * kChartStepDays);
+      inside = inside ||
+               (e.kind == EventKind::kOccultation && ChartColour(e.moon) == l.colour &&
+                e.start - 2 * kChartStepDays <= middle && middle <= e.end + 2 * kChartStepDays);
     }
     EXPECT_TRUE(inside) << MinuteText(middle);
   }
