@@ -20,7 +20,8 @@ namespace {
 const ringeye::ProgramSpec kProgram{
     "ringeye-chart",
     "usage: ringeye-chart --month YYYY-MM [--tz ZONE] [--size WxH] [--mirror]\n"
-    "                     [--moons-shown MOON,...|all] [--moons precise|classic]\n"
+    "                     [--moons-shown MOON,...|all] [--site LAT,LON[,HEIGHT]\n"
+    "                     [--twilight civil|nautical|astronomical]] [--moons precise|classic]\n"
     "                     OUTPUT.png|OUTPUT.svg\n"
     "A month's chart of Saturn's moons: time runs down the page, a row a day;\n"
     "the globe and the rings are the band in the middle, to scale; each moon's\n"
@@ -40,6 +41,12 @@ const ringeye::ProgramSpec kProgram{
     "                           Tethys,Dione,Rhea,Titan,Iapetus: what a small\n"
     "                           telescope shows well; Iapetus, shown with others,\n"
     "                           runs off the edges so that the rest get room)\n"
+    "  --site LAT,LON[,HEIGHT]  the observer's place (degrees, north and east\n"
+    "                           positive): the hours when Saturn is down or the sky\n"
+    "                           too bright are shaded in blue\n"
+    "  --twilight civil|nautical|astronomical\n"
+    "                           how dark is dark: the Sun 6, 12 (the default) or 18\n"
+    "                           degrees down\n"
     "  --moons precise|classic  the model of the moons (default precise)\n"
     "  OUTPUT                   a .png picture or an .svg drawing\n"
     "  --help, --version\n"
@@ -49,7 +56,9 @@ const ringeye::ProgramSpec kProgram{
      {"--tz", true},
      {"--size", true},
      {"--mirror", false},
-     {"--moons-shown", true}},
+     {"--moons-shown", true},
+     {"--site", true},
+     {"--twilight", true}},
     ringeye::MoonModel::kPrecise,
     false,
     {}};
@@ -100,6 +109,26 @@ int Run(int argc, char** argv) {
   }
   options.model = line.model;
   options.mirror = line.flags.count("--mirror") > 0;
+  if (line.values.count("--site")) {
+    options.site = ringeye::ReadSite(line.values["--site"]);
+    if (!options.site) {
+      return Fail("--site: not LAT,LON[,HEIGHT] (degrees north -90..90, east -180..180; metres): " +
+                  line.values["--site"]);
+    }
+  }
+  if (line.values.count("--twilight")) {
+    const std::string& t = line.values["--twilight"];
+    if (!options.site) return Fail("--twilight needs --site");
+    if (t == "civil") {
+      options.twilight = ringeye::Twilight::kCivil;
+    } else if (t == "nautical") {
+      options.twilight = ringeye::Twilight::kNautical;
+    } else if (t == "astronomical") {
+      options.twilight = ringeye::Twilight::kAstronomical;
+    } else {
+      return Fail("--twilight: not civil, nautical or astronomical: " + t);
+    }
+  }
   if (line.values.count("--moons-shown")) {
     const std::string& list = line.values["--moons-shown"];
     options.moons = 0;

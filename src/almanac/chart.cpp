@@ -102,12 +102,43 @@ Chart MakeChart(const ChartOptions& o) {
     return at.plotTop + (jd - t0) / (t1 - t0) * (at.plotBottom - at.plotTop);
   };
 
+  // At a site, the hours not for observing shaded (every ten minutes), and
+  // the day lines and marks in cyan over them.
+  const int lineColour = o.site ? colour::kCyan : colour::kBlue;
+  if (o.site) {
+    SiteSky sky(*o.site);
+    const double step = 10.0 / 1440;
+    const double depth = -static_cast<double>(static_cast<int>(o.twilight));
+    auto shaded = [&](double t) {
+      return sky.Saturn(t).altitude < 0 || sky.Sun(t).altitude > depth;
+    };
+    double runStart = 0;
+    bool inRun = false;
+    for (double t = t0; t < t1 + step / 2; t += step) {
+      const double t2 = std::min(t + step, t1);
+      const bool dark = t < t1 && shaded(t + (t2 - t) / 2);
+      if (dark && !inRun) runStart = t;
+      if (!dark && inRun) {
+        const double top = std::round(yOf(runStart)), bottom = std::round(yOf(t));
+        c.boxes.push_back(
+            {at.plotLeft, top, at.plotRight - at.plotLeft, bottom - top, colour::kBlue});
+      }
+      inRun = dark;
+      if (t >= t1) break;
+    }
+    if (inRun) {
+      const double top = std::round(yOf(runStart)), bottom = std::round(yOf(t1));
+      c.boxes.push_back(
+          {at.plotLeft, top, at.plotRight - at.plotLeft, bottom - top, colour::kBlue});
+    }
+  }
+
   // A line at each day's 0h, labelled with the day.
   const std::string monthName = kMonthNames[o.month - 1];
   for (int d = 0; d <= days; ++d) {
     const auto i = static_cast<std::size_t>(d);
     const double y = std::round(yOf(dayStarts[i]));
-    c.boxes.push_back({at.plotLeft, y, at.plotRight - at.plotLeft, 1, colour::kBlue});
+    c.boxes.push_back({at.plotLeft, y, at.plotRight - at.plotLeft, 1, lineColour});
     if (d == days) break;
     char text[16];
     std::snprintf(text, sizeof text, "%.3s %2d%s", monthName.c_str(), d + 1,
@@ -117,8 +148,8 @@ Chart MakeChart(const ChartOptions& o) {
     for (const int hour : {6, 12, 18}) {
       const double mark = std::round(yOf(dayStarts[i] + hour / 24.0));
       const double length = hour == 12 ? 8 : 4;
-      c.boxes.push_back({at.plotLeft, mark, length, 1, colour::kBlue});
-      c.boxes.push_back({at.plotRight - length, mark, length, 1, colour::kBlue});
+      c.boxes.push_back({at.plotLeft, mark, length, 1, lineColour});
+      c.boxes.push_back({at.plotRight - length, mark, length, 1, lineColour});
     }
   }
 

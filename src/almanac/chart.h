@@ -4,10 +4,12 @@
 // Pure: no screen, no clock, no files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "almanac/local_zone.h"
+#include "almanac/site.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -25,6 +27,10 @@ struct ChartOptions {
   // The moons drawn, bit 1 << k for moon k (1..8): by default the five a small
   // telescope shows well (Tethys, Dione, Rhea, Titan, Iapetus).
   unsigned moons = kDefaultChartMoons;
+  // The observer's site: the hours when Saturn is down or the sky too bright
+  // (the Sun less than the twilight's depth down) are shaded.
+  std::optional<Site> site;
+  Twilight twilight = Twilight::kNautical;
   MoonModel model = MoonModel::kPrecise;
 };
 

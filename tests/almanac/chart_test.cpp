@@ -293,6 +293,34 @@ TEST(Chart, TheScaleFollowsTheMoonsShown) {
   EXPECT_EQ(quarters, 4 * 30);
 }
 
+// At a site the hours when Saturn is down or the sky too bright are shaded,
+// and only those: checked at the middle of each shaded run and of each gap.
+TEST(Chart, ShadesTheHoursNotForObserving) {
+  ChartOptions o;
+  o.year = 2026;
+  o.month = 12;
+  o.site = Site{52.5, 13.4, 0};
+  const Chart chart = MakeChart(o);
+  const Box& band = chart.boxes.back();
+  const double t0 = JulianDayOf({2026, 12, 1, 0, 0, 0}), t1 = JulianDayOf({2027, 1, 1, 0, 0, 0});
+  auto timeAt = [&](double y) { return t0 + (y - band.y) / band.height * (t1 - t0); };
+  std::vector<std::pair<double, double>> runs;  // pixels, top and bottom
+  for (const Box& b : chart.boxes) {
+    if (b.colour == colour::kBlue && b.height > 1) runs.push_back({b.y, b.y + b.height});
+  }
+  ASSERT_GE(runs.size(), 30u);
+  SiteSky sky(*o.site);
+  auto observable = [&](double t) {
+    return sky.Saturn(t).altitude >= 0 && sky.Sun(t).altitude <= -12;
+  };
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_FALSE(observable(timeAt((runs[i].first + runs[i].second) / 2))) << i;
+    if (i + 1 < runs.size() && runs[i + 1].first - runs[i].second > 4) {
+      EXPECT_TRUE(observable(timeAt((runs[i].second + runs[i + 1].first) / 2))) << i;
+    }
+  }
+}
+
 // Every dashed piece lies in an occultation of its moon that the events
 // list, and every occultation of a month shows as a dashed piece.
 TEST(Chart, DashedWhereTheGlobeHidesAMoon) {
