@@ -182,15 +182,16 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
   }
   char columns[240];
   if (site.sky) {
-    std::snprintf(columns, sizeof columns, "%-16s   %-9s  %-36s  %-16s  %-16s  %5s %-3s  %5s\n",
+    std::snprintf(columns, sizeof columns,
+                  "%-16s   %-9s  %-36s  %-16s  %-16s  %-23s  %5s %-3s  %5s\n",
                   ("# time (" + times.Column() + ")").c_str(), "moon", "event",
                   ("start (" + times.Column() + ")").c_str(),
-                  ("end (" + times.Column() + ")").c_str(), "alt", "dir", "Sun");
+                  ("end (" + times.Column() + ")").c_str(), "contacts I-IV", "alt", "dir", "Sun");
   } else {
-    std::snprintf(columns, sizeof columns, "# %-18smoon       event%33s%-18s%s\n",
+    std::snprintf(columns, sizeof columns, "# %-18smoon       event%33s%-18s%-18s%s\n",
                   ("time (" + times.Column() + ")").c_str(), "",
                   ("start (" + times.Column() + ")").c_str(),
-                  ("end (" + times.Column() + ")").c_str());
+                  ("end (" + times.Column() + ")").c_str(), "contacts I-IV");
   }
   std::cout << columns;
   for (const Event& e : events) {
@@ -199,9 +200,12 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
                   Moon(e).c_str(), Kind(e).c_str());
     std::string text = line;
     if (ringeye::Lasts(e.kind)) {
-      text += "  " + times.Minute(e.start) + "  " + times.Minute(e.end);
+      text += "  " + times.Minute(e.start) + "  " + times.Minute(e.end) + " ";
+      for (const double c : e.contacts) {
+        text += " " + (std::isnan(c) ? std::string("--:--") : times.Minute(c).substr(11));
+      }
     } else if (site.sky) {
-      text += std::string(36, ' ');
+      text += std::string(61, ' ');
     }
     if (site.sky) {
       const ringeye::Horizontal saturn = site.sky->Saturn(e.time);
@@ -238,6 +242,18 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
       if (times.zone) {
         std::cout << ",\"localStart\":\"" << times.Second(e.start) << "\",\"localEnd\":\""
                   << times.Second(e.end) << "\"";
+      }
+      // The four contacts, and Titan's penumbral ones, to the second (null
+      // for the inner two of a grazing event).
+      auto when = [&](double jd) {
+        return std::isnan(jd) ? std::string("null") : "\"" + ringeye::SecondText(jd) + "\"";
+      };
+      std::cout << ",\"contacts\":[";
+      for (std::size_t c = 0; c < 4; ++c) std::cout << (c ? "," : "") << when(e.contacts[c]);
+      std::cout << "]";
+      if (!std::isnan(e.penumbraStart) || !std::isnan(e.penumbraEnd)) {
+        std::cout << ",\"penumbra\":[" << when(e.penumbraStart) << "," << when(e.penumbraEnd)
+                  << "]";
       }
     }
     if (e.moon == 0) std::cout << ",\"northward\":" << (e.northward ? "true" : "false");

@@ -6,11 +6,13 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
 #include "almanac/scene.h"
 #include "ephemeris/constants.h"
+#include "ephemeris/vectors.h"
 #include "shell/moon_table.h"
 
 namespace ringeye {
@@ -174,8 +176,90 @@ class Finder {
     e.start = start->second;
     e.end = t;
     e.time = (e.start + e.end) / 2;
+    Contacts(e);
     found_.push_back(e);
     open_.erase(start);
+  }
+
+  // Where f (smooth, one sign change near t) changes sign, looking from t in
+  // steps of a minute toward the change for at most six hours, then narrowed
+  // by the Illinois rule to half a second; NaN if there is none.
+  static double Root(const std::function<double(double)>& f, double t, bool entering) {
+    constexpr double kStep = 1.0 / 1440, kReach = 0.25;  // days
+    double a = t, fa = f(a);
+    const double dir = (fa < 0) == entering ? -1 : 1;
+    double b = a, fb = fa;
+    for (double gone = 0; (fb < 0) == (fa < 0); gone += kStep) {
+      if (gone > kReach) return std::numeric_limits<double>::quiet_NaN();
+      a = b;
+      fa = fb;
+      b = a + dir * kStep;
+      fb = f(b);
+    }
+    int side = 0;
+    while (std::fabs(b - a) > 0.5 * kSecond) {
+      const double c = (a * fb - b * fa) / (fb - fa);
+      const double fc = f(c);
+      if ((fc < 0) == (fb < 0)) {
+        b = c;
+        fb = fc;
+        if (side == -1) fa /= 2;
+        side = -1;
+      } else {
+        a = c;
+        fa = fc;
+        if (side == 1) fb /= 2;
+        side = 1;
+      }
+    }
+    return (a + b) / 2;
+  }
+
+  // The four contacts of a transit, occultation, shadow transit or eclipse,
+  // and Titan's penumbral ones. The moon's disc against the globe's outline
+  // seen from the Earth; its shadow's umbra (narrower by the Sun's angular
+  // radius over the moon's distance) against the globe seen from the Sun; the
+  // moon's disc against Saturn's umbra (the outline, narrower the same way).
+  void Contacts(Event& e) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kSunRadiusKm = 695700;  // IAU nominal
+    e.contacts = {kNaN, kNaN, kNaN, kNaN};
+    e.penumbraStart = e.penumbraEnd = kNaN;
+    const int k = e.moon;
+    const bool fromSun = e.kind == EventKind::kShadowTransit || e.kind == EventKind::kEclipse;
+    const Scene middle = maker_.At(e.time, true, 1u << k);
+    const double r = MoonOf(k).radiusKm;
+    const double spread =  // km the Sun's disc spreads a shadow over the moon's distance
+        std::fabs(Dot(middle.moon[static_cast<std::size_t>(k)], middle.sun)) * kSunRadiusKm /
+        middle.sunDistanceKm;
+    double outer = r, inner = -r, penumbra = 0;
+    if (e.kind == EventKind::kShadowTransit) {
+      const double umbra = std::max(r - spread, 0.0);
+      outer = umbra;
+      inner = -umbra;
+      penumbra = r + spread;
+    } else if (e.kind == EventKind::kEclipse) {
+      outer = r - spread;
+      inner = -r - spread;
+      penumbra = r + spread;
+    }
+    auto measure = [&](double grow) {
+      return [this, k, fromSun, grow](double t) {
+        return OutlineMeasure(maker_.At(t, true, 1u << k), k, fromSun, grow);
+      };
+    };
+    const auto outside = measure(outer), inside = measure(inner);
+    e.contacts[0] = Root(outside, e.start, true);
+    e.contacts[3] = Root(outside, e.end, false);
+    if (inside(e.time) < 0) {  // wholly inside at the middle: not a grazing event
+      e.contacts[1] = Root(inside, e.start, true);
+      e.contacts[2] = Root(inside, e.end, false);
+    }
+    if (fromSun && k == kTitan) {
+      const auto penumbral = measure(penumbra);
+      e.penumbraStart = Root(penumbral, e.start, true);
+      e.penumbraEnd = Root(penumbral, e.end, false);
+    }
   }
 
   // A greatest elongation lies between the look before the middle one and

@@ -4,6 +4,7 @@
 // Sun crossing the ring plane. Pure: no screen, no clock, no files.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct Event {
   double start = 0;        // Julian date (UT) it starts, for the kinds that last
   double end = 0;          // ... and ends
   bool northward = false;  // a crossing: the Earth or the Sun goes to the rings' north side
+  // The contacts of the moon's disc (or its shadow's umbra) with the globe's
+  // outline (or Saturn's umbra), Julian dates (UT): first touch, wholly
+  // inside, beginning to leave, wholly outside; NaN for the two inner ones of
+  // a grazing event.
+  std::array<double, 4> contacts{};
+  // Titan's shadow transits and eclipses: the first and last touch of the
+  // penumbra, Julian dates (UT); NaN for every other event.
+  double penumbraStart = 0, penumbraEnd = 0;
 };
 
 // True for the kinds that have a start and an end.

@@ -55,6 +55,16 @@ Side SideSeenFromEarth(const Scene& scene, int k) {
   return SideOfGlobeAt(scene, ApparentOffset(scene, k), kTowardEarth);
 }
 
+double OutlineMeasure(const Scene& scene, int k, bool fromSun, double grow) {
+  const Vec3& toward = fromSun ? scene.sun : kTowardEarth;
+  const Vec3 m = fromSun ? scene.moon[static_cast<std::size_t>(k)] : ApparentOffset(scene, k);
+  const Vec3 up = Across(scene.pole, toward);
+  const Vec3 across = Cross(up, toward);
+  const double x = Dot(m, across) / (kEquatorialRadiusKm + grow);
+  const double y = Dot(m, up) / (OutlinePolarHalfAxisKm(Dot(scene.pole, toward)) + grow);
+  return std::sqrt(x * x + y * y) - 1;
+}
+
 double EarthRingLatitude(const Scene& scene) { return std::asin(scene.pole[2]); }
 double SunRingLatitude(const Scene& scene) { return std::asin(Dot(scene.pole, scene.sun)); }
 
@@ -69,6 +79,7 @@ Scene SceneMaker::At(double jdUt, bool withMoons, unsigned which) {
   const PrecisePlanets p = PrecisePlanetsAt(jdUt, state_.earthNodes, state_.saturnNodes);
   const double sunDistance = std::sqrt(Dot(p.saturn, p.saturn));  // AU
   scene.sun = InFrame(p, p.saturn, -1 / sunDistance);
+  scene.sunDistanceKm = sunDistance * kAuKm;
 
   if (state_.moonModel == MoonModel::kPrecise) {
     scene.pole = InFrame(p, p.pole, 1);

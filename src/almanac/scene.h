@@ -29,6 +29,7 @@ struct Scene {
   Vec3 pole{};                   // unit, Saturn's north pole, in the frame
   Vec3 sun{};                    // unit, from Saturn toward the Sun, in the frame
   double polePositionAngle = 0;  // rad, east of north (0 in the classic model)
+  double sunDistanceKm = 0;      // Saturn from the Sun, km
 };
 
 // The direction toward the Earth in the frame.
@@ -49,6 +50,12 @@ Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward);
 
 // The same seen from the Earth, by the moon's apparent offset.
 Side SideSeenFromEarth(const Scene& scene, int k);
+
+// Where moon k's centre stands against the outline grown by `grow` km on
+// both of its axes (shrunk when negative), seen from the Earth (by the
+// apparent offset) or from the Sun: the outline's normalised radius through
+// the centre minus 1 (< 0 inside).
+double OutlineMeasure(const Scene& scene, int k, bool fromSun, double grow);
 
 // Moon k's apparent offset from Saturn's centre on the sky, km: x along the
 // rings' line, y toward the projected pole (z as it stands).

@@ -17,6 +17,7 @@ struct MoonFacts {
   int paintedColour = 0;        // palette colour of the painted mark, 0..15
   double periodDays = 0;        // orbital period, days
   float epochLongitudeDeg = 0;  // orbital longitude at the classic epoch, degrees
+  double radiusKm = 0;          // mean radius of the moon itself, km
 };
 
 inline constexpr int kMoonCount = 8;
@@ -26,16 +27,17 @@ inline constexpr int kRhea = 5;
 inline constexpr int kTitan = 6;
 inline constexpr int kIapetus = 8;
 
+// Radii: the IAU's mean radii of the moons.
 inline constexpr std::array<MoonFacts, kMoonCount + 1> kMoonTable = {{
     {},
-    {"Mimas", 185600, 13.0f, 0, colour::kRed, 0.9425049, 18.2919f},
-    {"Enceladus", 238100, 11.8f, 0, colour::kBrown, 1.3703731, 174.2135f},
-    {"Tethys", 294700, 10.3f, 0, colour::kYellow, 1.8880926, 172.8546f},
-    {"Dione", 377500, 10.2f, 0, colour::kGreen, 2.7375218, 76.8438f},
-    {"Rhea", 527200, 9.8f, 1, colour::kLightBlue, 4.5191631, 37.2555f},
-    {"Titan", 1221600, 8.4f, 1, colour::kMagenta, 15.9669028, 57.7005f},
-    {"Hyperion", 1483000, 14.3f, 0, colour::kLightMagenta, 21.3174647, 266.6977f},
-    {"Iapetus", 3560100, 11.2f, 0, colour::kWhite, 79.9208313, 197.7663f},
+    {"Mimas", 185600, 13.0f, 0, colour::kRed, 0.9425049, 18.2919f, 198.2},
+    {"Enceladus", 238100, 11.8f, 0, colour::kBrown, 1.3703731, 174.2135f, 252.1},
+    {"Tethys", 294700, 10.3f, 0, colour::kYellow, 1.8880926, 172.8546f, 531.1},
+    {"Dione", 377500, 10.2f, 0, colour::kGreen, 2.7375218, 76.8438f, 561.4},
+    {"Rhea", 527200, 9.8f, 1, colour::kLightBlue, 4.5191631, 37.2555f, 763.8},
+    {"Titan", 1221600, 8.4f, 1, colour::kMagenta, 15.9669028, 57.7005f, 2574.7},
+    {"Hyperion", 1483000, 14.3f, 0, colour::kLightMagenta, 21.3174647, 266.6977f, 135.0},
+    {"Iapetus", 3560100, 11.2f, 0, colour::kWhite, 79.9208313, 197.7663f, 734.5},
 }};
 
 // The facts of moon k, 1..8.

@@ -151,6 +151,54 @@ TEST(Events, TitanAgreesWithPublishedPredictions) {
 // at every 20 seconds over two days of 2025's busy season: every change the
 // look sees is a listed start or end within 20 seconds, and every listed one
 // is seen; and each listed instant is the second the state changes.
+// The contacts: in their order around the centre's crossings (the first
+// before the second, the third before the fourth, the inner pair within the
+// event, a grazing event without them), and against the published contacts
+// that agree (docs/almanac-checks.md has the rest).
+TEST(Events, ContactsInOrderAndAsPublished) {
+  const auto events = FindEvents(MoonModel::kPrecise, Jd(2025, 9, 1), Jd(2025, 9, 21));
+  int checked = 0, grazing = 0;
+  for (const Event& e : events) {
+    if (!Lasts(e.kind)) continue;
+    SCOPED_TRACE(MinuteText(e.time) + " " + KindText(e.kind) + " of moon " +
+                 std::to_string(e.moon));
+    ASSERT_FALSE(std::isnan(e.contacts[0]));
+    ASSERT_FALSE(std::isnan(e.contacts[3]));
+    EXPECT_LT(e.contacts[0], e.contacts[3]);
+    if (std::isnan(e.contacts[1])) {
+      EXPECT_TRUE(std::isnan(e.contacts[2]));
+      ++grazing;
+      continue;
+    }
+    EXPECT_LE(e.contacts[0], e.contacts[1]);
+    EXPECT_LE(e.contacts[1], e.contacts[2]);
+    EXPECT_LE(e.contacts[2], e.contacts[3]);
+    EXPECT_GT(e.contacts[1], e.start - 1.0 / 24);
+    EXPECT_LT(e.contacts[2], e.end + 1.0 / 24);
+    if (e.kind == EventKind::kTransit || e.kind == EventKind::kOccultation) {
+      // The disc is a moon's width: the centre crosses between the contacts.
+      EXPECT_LT(e.contacts[0], e.start);
+      EXPECT_GT(e.contacts[1], e.start);
+      EXPECT_LT(e.contacts[2], e.end);
+      EXPECT_GT(e.contacts[3], e.end);
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 200);
+  // Astronomy magazine's column for 11 September 2025: Titan reappears from
+  // behind the globe "07:30-08:05 (first to last contact)", the third and
+  // fourth contacts of the occultation.
+  bool found = false;
+  for (const Event& e : events) {
+    if (e.moon != 6 || e.kind != EventKind::kOccultation) continue;  // Titan
+    if (std::fabs(e.time - Jd(2025, 9, 12, 6, 24)) > 0.1) continue;
+    found = true;
+    EXPECT_NEAR(e.contacts[2], Jd(2025, 9, 12, 7, 30), 3 * kMinute) << SecondText(e.contacts[2]);
+    EXPECT_NEAR(e.contacts[3], Jd(2025, 9, 12, 8, 5), 3 * kMinute) << SecondText(e.contacts[3]);
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST(Events, AgreeWithALookEveryFewSeconds) {
   const double from = Jd(2025, 9, 11, 12), to = Jd(2025, 9, 13, 12);
   const auto events = FindEvents(MoonModel::kPrecise, from - 1, to + 1);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -54,7 +55,10 @@ TEST(Events, ABusyMonthToTheSecond) {
     ASSERT_EQ(r.status, 0) << r.out;
     std::ifstream in(ringeye::testing::GoldenPath(file), std::ios::binary);
     const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(r.out, kept);
+    // The contacts came later; every field that was there stays as it was.
+    static const std::regex kContacts(",\"(contacts|penumbra)\":\\[[^\\]]*\\]");
+    EXPECT_EQ(std::regex_replace(r.out, kContacts, ""), kept);
+    EXPECT_NE(r.out.find("\"contacts\":[\""), std::string::npos);
   }
 }
 
