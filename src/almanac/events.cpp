@@ -181,19 +181,27 @@ class Finder {
     open_.erase(start);
   }
 
-  // Where f (smooth, one sign change near t) changes sign, looking from t in
-  // steps of a minute toward the change for at most six hours, then narrowed
-  // by the Illinois rule to half a second; NaN if there is none.
+  // Where f (smooth, one sign change near t) changes sign, looking from t
+  // toward the change (along f's slope, a minute at least) for at most six
+  // hours, then narrowed by the Illinois rule to half a second; NaN if there
+  // is none.
   static double Root(const std::function<double(double)>& f, double t, bool entering) {
     constexpr double kStep = 1.0 / 1440, kReach = 0.25;  // days
     double a = t, fa = f(a);
     const double dir = (fa < 0) == entering ? -1 : 1;
-    double b = a, fb = fa;
-    for (double gone = 0; (fb < 0) == (fa < 0); gone += kStep) {
-      if (gone > kReach) return std::numeric_limits<double>::quiet_NaN();
+    double b = a + dir * kStep, fb = f(b);
+    while ((fb < 0) == (fa < 0)) {
+      // On along the line through the last two values, a fifth beyond where
+      // it meets zero, at least a step and at most an hour further.
+      const double slope = (fb - fa) / (b - a);
+      double jump = kStep;
+      if (slope != 0 && -fb / slope * dir > 0) {
+        jump = std::clamp(-fb / slope * dir * 1.2, kStep, 60 * kStep);
+      }
       a = b;
       fa = fb;
-      b = a + dir * kStep;
+      b = a + dir * jump;
+      if (std::fabs(b - t) > kReach) return std::numeric_limits<double>::quiet_NaN();
       fb = f(b);
     }
     int side = 0;
