@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -56,8 +55,13 @@ TEST(Events, ABusyMonthToTheSecond) {
     std::ifstream in(ringeye::testing::GoldenPath(file), std::ios::binary);
     const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The contacts came later; every field that was there stays as it was.
-    static const std::regex kContacts(",\"(contacts|penumbra)\":\\[[^\\]]*\\]");
-    EXPECT_EQ(std::regex_replace(r.out, kContacts, ""), kept);
+    std::string without = r.out;
+    for (const std::string field : {",\"contacts\":[", ",\"penumbra\":["}) {
+      for (auto at = without.find(field); at != std::string::npos; at = without.find(field, at)) {
+        without.erase(at, without.find(']', at) + 1 - at);
+      }
+    }
+    EXPECT_EQ(without, kept);
     EXPECT_NE(r.out.find("\"contacts\":[\""), std::string::npos);
   }
 }
