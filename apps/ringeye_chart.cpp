@@ -112,22 +112,15 @@ int Run(int argc, char** argv) {
   if (line.values.count("--site")) {
     options.site = ringeye::ReadSite(line.values["--site"]);
     if (!options.site) {
-      return Fail("--site: not LAT,LON[,HEIGHT] (degrees north -90..90, east -180..180; metres): " +
-                  line.values["--site"]);
+      return Fail(std::string("--site: not ") + ringeye::kSiteForm + ": " + line.values["--site"]);
     }
   }
   if (line.values.count("--twilight")) {
     const std::string& t = line.values["--twilight"];
     if (!options.site) return Fail("--twilight needs --site");
-    if (t == "civil") {
-      options.twilight = ringeye::Twilight::kCivil;
-    } else if (t == "nautical") {
-      options.twilight = ringeye::Twilight::kNautical;
-    } else if (t == "astronomical") {
-      options.twilight = ringeye::Twilight::kAstronomical;
-    } else {
-      return Fail("--twilight: not civil, nautical or astronomical: " + t);
-    }
+    const std::optional<ringeye::Twilight> twilight = ringeye::ReadTwilight(t);
+    if (!twilight) return Fail("--twilight: not civil, nautical or astronomical: " + t);
+    options.twilight = *twilight;
   }
   if (line.values.count("--moons-shown")) {
     const std::string& list = line.values["--moons-shown"];
@@ -137,21 +130,13 @@ int Run(int argc, char** argv) {
       const std::size_t comma = std::min(list.find(',', from), list.size());
       std::string name = list.substr(from, comma - from);
       for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      int found = 0;
-      for (int k = 1; k <= 8; ++k) {
-        std::string moon = ringeye::MoonOf(k).name;
-        for (char& ch : moon) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (name == moon) found = k;
-      }
       if (name == "all") {
-        options.moons |= 0x1FEu;
-      } else if (found) {
-        options.moons |= 1u << found;
+        options.moons |= ringeye::kEveryMoon;
+      } else if (const int k = ringeye::MoonNamed(name)) {
+        options.moons |= 1u << k;
       } else {
-        return Fail(
-            "--moons-shown: not a list of moons (Mimas, Enceladus, Tethys, Dione, Rhea, "
-            "Titan, Hyperion, Iapetus) or all: " +
-            list);
+        return Fail("--moons-shown: not a list of moons (" + ringeye::MoonNames() +
+                    ") or all: " + list);
       }
       from = comma + 1;
     }

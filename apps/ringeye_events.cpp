@@ -146,12 +146,6 @@ struct SiteView {
   std::vector<std::string> nightDates;  // "2025-09-12", the date each night begins
 };
 
-const char* TwilightName(ringeye::Twilight t) {
-  return t == ringeye::Twilight::kCivil      ? "civil"
-         : t == ringeye::Twilight::kNautical ? "nautical"
-                                             : "astronomical";
-}
-
 // "NE", "SSW": an azimuth as one of sixteen points.
 std::string Point(double azimuth) {
   static const char* const kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
@@ -165,7 +159,7 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
             << times.Named(from) << ", " << ModelText(model) << "\n";
   if (site.sky) {
     std::cout << "# at " << site.text << "; dark: the Sun " << static_cast<int>(site.twilight)
-              << " degrees down (" << TwilightName(site.twilight)
+              << " degrees down (" << ringeye::TwilightName(site.twilight)
               << " twilight); alt and dir: Saturn's altitude (degrees) and direction, Sun: the "
                  "Sun's altitude, at each event's time\n";
     auto at = [&](double jd) {
@@ -306,9 +300,8 @@ std::string Lowered(std::string text) {
 // Today's date in the zone, as a civil time at 0h.
 ringeye::CivilTime Today(const ringeye::LocalZone& zone) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const double jdUt =
-      2440587.5 +
-      static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(now).count()) / 86400.0;
+  const double jdUt = ringeye::JulianDateOfUnixTime(
+      static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
   ringeye::CivilTime t = ringeye::CivilTimeOf(jdUt + zone.MinutesAt(jdUt) / 1440.0);
   t.hour = t.minute = 0;
   t.second = 0;
@@ -336,13 +329,9 @@ int Run(int argc, char** argv) {
   // Which moons and kinds.
   std::set<int> moons;
   for (const std::string& name : line.lists["--moon"]) {
-    int found = 0;
-    for (int k = 1; k <= 8; ++k) {
-      if (Lowered(name) == Lowered(ringeye::MoonOf(k).name)) found = k;
-    }
+    const int found = ringeye::MoonNamed(name);
     if (!found) {
-      return Fail("--moon: no moon named \"" + name +
-                  "\" (Mimas, Enceladus, Tethys, Dione, Rhea, Titan, Hyperion, Iapetus)");
+      return Fail("--moon: no moon named \"" + name + "\" (" + ringeye::MoonNames() + ")");
     }
     moons.insert(found);
   }
@@ -413,8 +402,7 @@ int Run(int argc, char** argv) {
   if (line.Has("--site")) {
     const std::optional<ringeye::Site> place = ringeye::ReadSite(line.Value("--site"));
     if (!place) {
-      return Fail("--site: not LAT,LON[,HEIGHT] (degrees north -90..90, east -180..180; metres): " +
-                  line.Value("--site"));
+      return Fail(std::string("--site: not ") + ringeye::kSiteForm + ": " + line.Value("--site"));
     }
     site.sky.emplace(*place);
     char text[64];
@@ -423,16 +411,10 @@ int Run(int argc, char** argv) {
                   place->longitude < 0 ? 'W' : 'E');
     site.text = text;
     if (line.Has("--twilight")) {
-      const std::string& t = line.Value("--twilight");
-      if (t == "civil") {
-        site.twilight = ringeye::Twilight::kCivil;
-      } else if (t == "nautical") {
-        site.twilight = ringeye::Twilight::kNautical;
-      } else if (t == "astronomical") {
-        site.twilight = ringeye::Twilight::kAstronomical;
-      } else {
-        return Fail("--twilight: not civil, nautical or astronomical: " + t);
-      }
+      const std::optional<ringeye::Twilight> t = ringeye::ReadTwilight(line.Value("--twilight"));
+      if (!t)
+        return Fail("--twilight: not civil, nautical or astronomical: " + line.Value("--twilight"));
+      site.twilight = *t;
     }
     const double firstNoon =
         std::floor(from + 0.5 + place->longitude / 360) - place->longitude / 360;  // JD, UT
@@ -440,8 +422,7 @@ int Run(int argc, char** argv) {
       if (noon + 1 <= from) continue;
       site.nights.push_back(ringeye::NightAt(*site.sky, noon, site.twilight));
       site.nightDates.push_back(
-          ringeye::MinuteText(in.UtOf(noon) == noon ? noon : noon + in.MinutesAt(noon) / 1440.0)
-              .substr(0, 10));
+          ringeye::MinuteText(noon + in.MinutesAt(noon) / 1440.0).substr(0, 10));
     }
   } else {
     for (const char* option : {"--visible", "--min-altitude", "--twilight"}) {
@@ -450,11 +431,8 @@ int Run(int argc, char** argv) {
   }
   double minAltitude = 10;  // degrees
   if (line.Has("--min-altitude")) {
-    char* end = nullptr;
     const std::string& text = line.Value("--min-altitude");
-    minAltitude = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !(minAltitude >= -1) ||
-        !(minAltitude <= 89)) {
+    if (!ringeye::ReadNumberIn(text, -1, 89, minAltitude)) {
       return Fail("--min-altitude: not a number of degrees from -1 to 89: " + text);
     }
   }
@@ -463,15 +441,12 @@ int Run(int argc, char** argv) {
   for (const Event& e : ringeye::FindEvents(model, from, to)) {
     // --moon keeps that moon's events; a ring-plane crossing only when --kind
     // asks for it.
-    const bool moonKept = moons.empty() ? true : (e.moon != 0 ? moons.count(e.moon) > 0 : false);
+    const bool moonKept = moons.empty() || moons.count(e.moon) > 0;
     const bool kindKept = kinds.empty() || kinds.count(e.kind) > 0;
     if (!((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept)) continue;
     // --visible: Saturn high enough in a dark enough sky at the event's time.
-    if (line.Has("--visible") &&
-        (site.sky->Saturn(e.time).altitude < minAltitude ||
-         site.sky->Sun(e.time).altitude > -static_cast<double>(static_cast<int>(site.twilight)))) {
+    if (line.Has("--visible") && !site.sky->Observable(e.time, minAltitude, site.twilight))
       continue;
-    }
     events.push_back(e);
   }
   const Times times{zone ? &*zone : nullptr};

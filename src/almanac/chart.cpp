@@ -108,29 +108,21 @@ Chart MakeChart(const ChartOptions& o) {
   if (o.site) {
     SiteSky sky(*o.site);
     const double step = 10.0 / 1440;
-    const double depth = -static_cast<double>(static_cast<int>(o.twilight));
-    auto shaded = [&](double t) {
-      return sky.Saturn(t).altitude < 0 || sky.Sun(t).altitude > depth;
+    auto shade = [&](double from, double until) {
+      const double top = std::round(yOf(from)), bottom = std::round(yOf(until));
+      c.boxes.push_back(
+          {at.plotLeft, top, at.plotRight - at.plotLeft, bottom - top, colour::kBlue});
     };
     double runStart = 0;
     bool inRun = false;
-    for (double t = t0; t < t1 + step / 2; t += step) {
+    for (double t = t0; t < t1; t += step) {
       const double t2 = std::min(t + step, t1);
-      const bool dark = t < t1 && shaded(t + (t2 - t) / 2);
+      const bool dark = !sky.Observable(t + (t2 - t) / 2, 0, o.twilight);
       if (dark && !inRun) runStart = t;
-      if (!dark && inRun) {
-        const double top = std::round(yOf(runStart)), bottom = std::round(yOf(t));
-        c.boxes.push_back(
-            {at.plotLeft, top, at.plotRight - at.plotLeft, bottom - top, colour::kBlue});
-      }
+      if (!dark && inRun) shade(runStart, t);
       inRun = dark;
-      if (t >= t1) break;
     }
-    if (inRun) {
-      const double top = std::round(yOf(runStart)), bottom = std::round(yOf(t1));
-      c.boxes.push_back(
-          {at.plotLeft, top, at.plotRight - at.plotLeft, bottom - top, colour::kBlue});
-    }
+    if (inRun) shade(runStart, t1);
   }
 
   // A line at each day's 0h, labelled with the day.
@@ -169,7 +161,7 @@ Chart MakeChart(const ChartOptions& o) {
   std::array<double, 9> farthest{};  // km, each moon's largest excursion in the month
   for (long long i = 0; i <= steps; ++i) {
     const double t = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps);
-    const unsigned which = (o.moons & 0x1FEu) & (i % 2 ? quick : 0x1FEu);
+    const unsigned which = o.moons & kEveryMoon & (i % 2 ? quick : kEveryMoon);
     Sample& sample = samples[static_cast<std::size_t>(i)];
     sample.y = yOf(t);
     if (!which) continue;
@@ -192,7 +184,7 @@ Chart MakeChart(const ChartOptions& o) {
                                       OutlinePolarHalfAxisKm(std::sin(tilt)) * std::sin(turn));
   const double ringsHalf =
       std::hypot(kRingsOuterKm * std::cos(turn), kRingsOuterKm * std::sin(tilt) * std::sin(turn));
-  const bool othersShown = (o.moons & ~(1u << kIapetus) & 0x1FEu) != 0;
+  const bool othersShown = (o.moons & kEveryMoon & ~(1u << kIapetus)) != 0;
   double halfKm = kRingsOuterKm * 1.2;
   for (int k = 1; k <= 8; ++k) {
     if (shown(k) && !(k == kIapetus && othersShown)) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "almanac/narrowing.h"
 #include "almanac/scene.h"
 #include "ephemeris/constants.h"
 #include "ephemeris/vectors.h"
@@ -25,16 +26,6 @@ constexpr double kSecond = 1.0 / 86400;  // days
 constexpr double kMarginDays = 1;
 // The moons whose greatest elongations are listed.
 constexpr std::array<int, 2> kElongating = {kTitan, kIapetus};
-
-// The instant, to within half a second, in (a, b] where same(t) stops being
-// true; same(a) is true and same(b) false.
-double Bisect(double a, double b, const std::function<bool(double)>& same) {
-  while (b - a > 0.5 * kSecond) {
-    const double m = (a + b) / 2;
-    (same(m) ? a : b) = m;
-  }
-  return (a + b) / 2;
-}
 
 // The instant in [a, b] where f is greatest, to within a second (golden
 // section; f has one maximum there).
@@ -146,7 +137,7 @@ class Finder {
 
   static Side SideOf(const Look& look, int k, bool fromSun) {
     if (!(look.looked & (1u << k))) return Side::kClear;
-    return fromSun ? SideOfGlobe(look.scene, k, look.scene.sun) : SideSeenFromEarth(look.scene, k);
+    return SideFrom(look.scene, k, fromSun);
   }
 
  private:
@@ -155,10 +146,10 @@ class Finder {
   void Sides(const Look& l0, const Look& l1, int k, bool fromSun) {
     const Side a = SideOf(l0, k, fromSun), b = SideOf(l1, k, fromSun);
     if (a == b) return;
-    const double t = Bisect(l0.scene.jdUt, l1.scene.jdUt, [&](double when) {
-      const Scene s = maker_.At(when, true, 1u << k);
-      return (fromSun ? SideOfGlobe(s, k, s.sun) : SideSeenFromEarth(s, k)) == a;
-    });
+    const double t = Bisect(
+        l0.scene.jdUt, l1.scene.jdUt,
+        [&](double when) { return SideFrom(maker_.At(when, true, 1u << k), k, fromSun) == a; },
+        0.5 * kSecond);
     const EventKind front = fromSun ? EventKind::kShadowTransit : EventKind::kTransit;
     const EventKind behind = fromSun ? EventKind::kEclipse : EventKind::kOccultation;
     if (a != Side::kClear) Close(k, a == Side::kInFront ? front : behind, t);
@@ -303,9 +294,10 @@ class Finder {
       Event e;
       e.kind = crossing.kind;
       e.northward = v1 >= 0;
-      e.time = Bisect(s0.jdUt, s1.jdUt, [&](double when) {
-        return (crossing.latitude(maker_.At(when, false)) < 0) == (v0 < 0);
-      });
+      e.time = Bisect(
+          s0.jdUt, s1.jdUt,
+          [&](double when) { return (crossing.latitude(maker_.At(when, false)) < 0) == (v0 < 0); },
+          0.5 * kSecond);
       found_.push_back(e);
     }
   }

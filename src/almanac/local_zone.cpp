@@ -23,6 +23,8 @@ date::sys_seconds SecondsOf(double jdUt) {
 
 }  // namespace
 
+double JulianDateOfUnixTime(double seconds) { return kUnixEpochJd + seconds / 86400.0; }
+
 std::optional<LocalZone> LocalZone::Read(const std::string& text) {
   LocalZone zone;
   if (const std::optional<int> quarters = ReadQuarterHours(text)) {

@@ -28,14 +28,24 @@ double OutlinePolarHalfAxisKm(double sinLatitude) {
 
 namespace {
 
-Side SideOfGlobeAt(const Scene& scene, const Vec3& m, const Vec3& toward) {
+// A moon at m against the outline seen from toward, grown by `grow` km on
+// both axes: its place in units of the outline's half-axes (across the
+// projected pole, toward it).
+struct OnOutline {
+  double x, y;
+};
+OnOutline Against(const Scene& scene, const Vec3& m, const Vec3& toward, double grow) {
   // The outline's axes across the line of sight: toward the projected pole,
   // and across it.
   const Vec3 up = Across(scene.pole, toward);
   const Vec3 across = Cross(up, toward);
-  const double x = Dot(m, across) / kEquatorialRadiusKm;
-  const double y = Dot(m, up) / OutlinePolarHalfAxisKm(Dot(scene.pole, toward));
-  if (x * x + y * y > 1) return Side::kClear;
+  return {Dot(m, across) / (kEquatorialRadiusKm + grow),
+          Dot(m, up) / (OutlinePolarHalfAxisKm(Dot(scene.pole, toward)) + grow)};
+}
+
+Side SideOfGlobeAt(const Scene& scene, const Vec3& m, const Vec3& toward) {
+  const OnOutline at = Against(scene, m, toward, 0);
+  if (at.x * at.x + at.y * at.y > 1) return Side::kClear;
   return Dot(m, toward) > 0 ? Side::kInFront : Side::kBehind;
 }
 
@@ -56,13 +66,9 @@ Side SideSeenFromEarth(const Scene& scene, int k) {
 }
 
 double OutlineMeasure(const Scene& scene, int k, bool fromSun, double grow) {
-  const Vec3& toward = fromSun ? scene.sun : kTowardEarth;
   const Vec3 m = fromSun ? scene.moon[static_cast<std::size_t>(k)] : ApparentOffset(scene, k);
-  const Vec3 up = Across(scene.pole, toward);
-  const Vec3 across = Cross(up, toward);
-  const double x = Dot(m, across) / (kEquatorialRadiusKm + grow);
-  const double y = Dot(m, up) / (OutlinePolarHalfAxisKm(Dot(scene.pole, toward)) + grow);
-  return std::sqrt(x * x + y * y) - 1;
+  const OnOutline at = Against(scene, m, fromSun ? scene.sun : kTowardEarth, grow);
+  return std::sqrt(at.x * at.x + at.y * at.y) - 1;
 }
 
 double EarthRingLatitude(const Scene& scene) { return std::asin(scene.pole[2]); }
@@ -86,12 +92,10 @@ Scene SceneMaker::At(double jdUt, bool withMoons, unsigned which) {
     scene.polePositionAngle = PolePositionAngle(p);
     if (!withMoons) return scene;
     const std::array<Vec3, 9> seen = PreciseMoonsSeen(p, state_.moonSpans, which);
-    const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU
     for (std::size_t k = 1; k <= 8; ++k) {
       if (!(which & (1u << k))) continue;
       scene.moon[k] = InFrame(p, seen[k], kAuKm);
-      const double across = std::hypot(Dot(seen[k], p.east), Dot(seen[k], p.north));  // AU
-      scene.apparent[k] = ApparentScale(distance, Dot(seen[k], p.lineOfSight), across);
+      scene.apparent[k] = ApparentScale(p, seen[k]);
       scene.eastKm[k] = Dot(seen[k], p.east) * kAuKm * scene.apparent[k];
     }
     return scene;

@@ -51,6 +51,11 @@ Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward);
 // The same seen from the Earth, by the moon's apparent offset.
 Side SideSeenFromEarth(const Scene& scene, int k);
 
+// One of the two: from the Sun (scene.sun) or from the Earth.
+inline Side SideFrom(const Scene& scene, int k, bool fromSun) {
+  return fromSun ? SideOfGlobe(scene, k, scene.sun) : SideSeenFromEarth(scene, k);
+}
+
 // Where moon k's centre stands against the outline grown by `grow` km on
 // both of its axes (shrunk when negative), seen from the Earth (by the
 // apparent offset) or from the Sun: the outline's normalised radius through

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "almanac/narrowing.h"
 #include "ephemeris/constants.h"
 #include "ephemeris/delta_t.h"
 #include "ephemeris/precise_sky.h"
@@ -18,14 +19,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kArcsec = kRadPerDeg / 3600;
-
-// One number of a site, the whole field, finite, within [low, high].
-bool Number(const std::string& text, double low, double high, double& out) {
-  if (text.empty() || text.find_first_of(" \t\n") != std::string::npos) return false;
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(out) && out >= low && out <= high;
-}
 
 // Right ascension and declination (rad) of a J2000 direction at the equinox
 // of jdTt: precession by the IAU 1976 angles.
@@ -51,18 +44,27 @@ double Refraction(double altitude) {
   return 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadPerDeg) / 60;
 }
 
-// The instant, to about a second, in (a, b] where above(t) stops being what
-// it is at a.
-double Crossing(double a, double b, const std::function<bool(double)>& above) {
-  const bool start = above(a);
-  for (int i = 0; i < 24; ++i) {
-    const double m = (a + b) / 2;
-    (above(m) == start ? a : b) = m;
-  }
-  return (a + b) / 2;
+}  // namespace
+
+bool ReadNumberIn(const std::string& text, double low, double high, double& out) {
+  if (text.empty() || text.find_first_of(" \t\n") != std::string::npos) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(out) && out >= low && out <= high;
 }
 
-}  // namespace
+std::optional<Twilight> ReadTwilight(const std::string& text) {
+  for (const Twilight t : {Twilight::kCivil, Twilight::kNautical, Twilight::kAstronomical}) {
+    if (text == TwilightName(t)) return t;
+  }
+  return std::nullopt;
+}
+
+const char* TwilightName(Twilight twilight) {
+  return twilight == Twilight::kCivil      ? "civil"
+         : twilight == Twilight::kNautical ? "nautical"
+                                           : "astronomical";
+}
 
 std::optional<Site> ReadSite(const std::string& text) {
   std::vector<std::string> parts;
@@ -76,10 +78,11 @@ std::optional<Site> ReadSite(const std::string& text) {
   }
   if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
   Site site;
-  if (!Number(parts[0], -90, 90, site.latitude) || !Number(parts[1], -180, 180, site.longitude)) {
+  if (!ReadNumberIn(parts[0], -90, 90, site.latitude) ||
+      !ReadNumberIn(parts[1], -180, 180, site.longitude)) {
     return std::nullopt;
   }
-  if (parts.size() == 3 && !Number(parts[2], -500, 10000, site.height)) return std::nullopt;
+  if (parts.size() == 3 && !ReadNumberIn(parts[2], -500, 10000, site.height)) return std::nullopt;
   return site;
 }
 
@@ -94,7 +97,12 @@ double MeanSiderealTime(double jdUt) {
 }
 
 Horizontal SiteSky::Place(double jdUt, bool saturn, double* hourAngle) {
-  const PrecisePlanets p = PrecisePlanetsAt(jdUt, earthNodes_, saturnNodes_);
+  if (!haveLast_ || lastJd_ != jdUt) {
+    last_ = PrecisePlanetsAt(jdUt, earthNodes_, saturnNodes_);
+    lastJd_ = jdUt;
+    haveLast_ = true;
+  }
+  const PrecisePlanets& p = last_;
   // The Sun from the Earth: the Earth's place from the Sun, turned round.
   const RaDec at = OfDate(saturn ? p.toSaturn : Scaled(p.earth, -1), p.jdTt);
   const double phi = site_.latitude * kRadPerDeg;
@@ -114,6 +122,10 @@ Horizontal SiteSky::Place(double jdUt, bool saturn, double* hourAngle) {
 
 Horizontal SiteSky::Saturn(double jdUt) { return Place(jdUt, true); }
 Horizontal SiteSky::Sun(double jdUt) { return Place(jdUt, false); }
+bool SiteSky::Observable(double jdUt, double minAltitude, Twilight twilight) {
+  return Saturn(jdUt).altitude >= minAltitude && Sun(jdUt).altitude <= DarkBelow(twilight);
+}
+
 double SiteSky::SaturnHourAngle(double jdUt) {
   double h = 0;
   Place(jdUt, true, &h);
@@ -122,14 +134,15 @@ double SiteSky::SaturnHourAngle(double jdUt) {
 
 Night NightAt(SiteSky& sky, double noonUt, Twilight twilight) {
   Night night{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
-  const double depth = -static_cast<double>(static_cast<int>(twilight));  // degrees
+  const double depth = DarkBelow(twilight);  // degrees
   // The Sun's upper edge (16' above its centre) on the horizon; its centre
   // at the twilight's depth (refraction is nil there).
   auto sunUp = [&](double t) { return sky.Sun(t).altitude > -16.0 / 60; };
   auto sunLight = [&](double t) { return sky.Sun(t).altitude > depth; };
   auto saturnUp = [&](double t) { return sky.Saturn(t).altitude > 0; };
   auto beforeMeridian = [&](double t) { return sky.SaturnHourAngle(t) < 0; };
-  const double step = 10.0 / 1440;  // days
+  const double step = 10.0 / 1440;              // days
+  const double within = 0.01 / kSecondsPerDay;  // days: a hundredth of a second
   bool up = sunUp(noonUt), light = sunLight(noonUt), saturn = saturnUp(noonUt);
   bool east = beforeMeridian(noonUt);
   bool everDark = !light;
@@ -137,14 +150,15 @@ Night NightAt(SiteSky& sky, double noonUt, Twilight twilight) {
     const double a = t - step;
     const bool upNow = sunUp(t), lightNow = sunLight(t), saturnNow = saturnUp(t);
     const bool eastNow = beforeMeridian(t);
-    if (upNow != up) (up ? night.sunSets : night.sunRises) = Crossing(a, t, sunUp);
-    if (lightNow != light) (light ? night.darkFrom : night.darkTo) = Crossing(a, t, sunLight);
+    if (upNow != up) (up ? night.sunSets : night.sunRises) = BisectChange(a, t, sunUp, within);
+    if (lightNow != light)
+      (light ? night.darkFrom : night.darkTo) = BisectChange(a, t, sunLight, within);
     if (saturnNow != saturn) {
-      (saturn ? night.saturnSets : night.saturnRises) = Crossing(a, t, saturnUp);
+      (saturn ? night.saturnSets : night.saturnRises) = BisectChange(a, t, saturnUp, within);
     }
     // The meridian, not the turn at the hour angle's +-pi.
     if (east && !eastNow && std::fabs(sky.SaturnHourAngle(t)) < 1) {
-      night.saturnTransits = Crossing(a, t, beforeMeridian);
+      night.saturnTransits = BisectChange(a, t, beforeMeridian, within);
       night.transitAltitude = sky.Saturn(night.saturnTransits).altitude;
     }
     up = upNow;

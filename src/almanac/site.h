@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ephemeris/precise_sky.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -21,6 +22,13 @@ struct Site {
 
 // "LAT,LON" or "LAT,LON,HEIGHT" (degrees, metres); nullopt for anything else.
 std::optional<Site> ReadSite(const std::string& text);
+// What ReadSite takes, for messages.
+inline constexpr const char* kSiteForm =
+    "LAT,LON[,HEIGHT] (degrees north -90..90, east -180..180; metres)";
+
+// A decimal number that is the whole text (no blanks), finite and within
+// [low, high].
+bool ReadNumberIn(const std::string& text, double low, double high, double& out);
 
 // Greenwich mean sidereal time at jdUt, rad, 0..2pi.
 double MeanSiderealTime(double jdUt);
@@ -33,6 +41,13 @@ struct Horizontal {
 
 // How dark the sky must be: the Sun this many degrees below the horizon.
 enum class Twilight { kCivil = 6, kNautical = 12, kAstronomical = 18 };
+// "civil", "nautical", "astronomical"; nullopt for anything else.
+std::optional<Twilight> ReadTwilight(const std::string& text);
+const char* TwilightName(Twilight twilight);
+// The Sun's altitude below which the sky counts as dark, degrees (< 0).
+inline double DarkBelow(Twilight twilight) {
+  return -static_cast<double>(static_cast<int>(twilight));
+}
 
 // Saturn and the Sun seen from the site at jdUt, keeping the planets' nodes.
 class SiteSky {
@@ -42,11 +57,19 @@ class SiteSky {
   Horizontal Sun(double jdUt);
   // Saturn's hour angle at jdUt, rad, -pi..pi (0 on the meridian).
   double SaturnHourAngle(double jdUt);
+  // Saturn at least minAltitude degrees up while the Sun is down as far as
+  // the twilight says.
+  bool Observable(double jdUt, double minAltitude, Twilight twilight);
 
  private:
   Horizontal Place(double jdUt, bool saturn, double* hourAngle = nullptr);
   Site site_;
   PlanetNodes earthNodes_, saturnNodes_;
+  // The planets at the last instant asked for: Saturn and the Sun at one
+  // instant share them.
+  double lastJd_ = 0;
+  bool haveLast_ = false;
+  PrecisePlanets last_{};
 };
 
 // One night at the site, from the local noon before it to the local noon

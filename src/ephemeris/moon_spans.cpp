@@ -16,24 +16,16 @@ void Fit(MoonSpans& spans, std::size_t i, long long n) {
   const MoonSpanShape shape = MoonSpanShapes()[i];
   const int count = shape.coefficients;
   const double start = tass17::kEpochJd + static_cast<double>(n) * shape.days;
-  std::array<std::array<double, 6>, MoonSpans::kMaxCoefficients> value{};  // [node][component]
-  for (int j = 0; j < count; ++j) {
-    const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);  // -1..1
-    const MoonVectors v =
-        TassMoonAt(static_cast<int>(i), start + (x + 1) / 2 * shape.days, TassFrame::kEquator);
-    auto& f = value[static_cast<std::size_t>(j)];
-    for (std::size_t c = 0; c < 3; ++c) {
-      f[c] = v.position[c];
-      f[c + 3] = v.velocity[c];
-    }
-  }
-  // c_k = 2/N sum over the nodes of f(x_j) T_k(x_j), with T_k by its
+  // c_k = 2/N sum over the nodes x_j of f(x_j) T_k(x_j), with T_k by its
   // recurrence; c_0 is halved.
   auto& out = spans.coefficient[i];
   for (auto& k : out) k.fill(0);
   for (int j = 0; j < count; ++j) {
-    const auto& f = value[static_cast<std::size_t>(j)];
-    const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);
+    const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);  // -1..1
+    const MoonVectors v =
+        TassMoonAt(static_cast<int>(i), start + (x + 1) / 2 * shape.days, TassFrame::kEquator);
+    const double f[6] = {v.position[0], v.position[1], v.position[2],
+                         v.velocity[0], v.velocity[1], v.velocity[2]};
     double before = 1, now = x;  // T_{k-1}, T_k
     for (std::size_t c = 0; c < 6; ++c) out[0][c] += f[c];
     for (int k = 1; k < count; ++k) {

@@ -32,9 +32,7 @@ const std::array<double, 3>& Node(Planet planet, long long node, PlanetNodes& no
 Vec3 HeliocentricPositionDirect(Planet planet, double jdTt) {
   const int which = planet == Planet::kEarth ? 0 : 1;
   const EclipticLbr p = ToFk5(Vsop87At(TrimmedVsop87(), which, jdTt), jdTt);
-  const Vec3 ecliptic = {p.R * std::cos(p.B) * std::cos(p.L), p.R * std::cos(p.B) * std::sin(p.L),
-                         p.R * std::sin(p.B)};
-  return Turn(EclipticToEquator(), ecliptic);
+  return Turn(EclipticToEquator(), CartesianOf(p));
 }
 
 Vec3 HeliocentricPosition(Planet planet, double jdTt, PlanetNodes& nodes) {

@@ -51,8 +51,10 @@ Vec3 SaturnPole(double jdTt) {
   return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
-double ApparentScale(double distance, double depth, double across) {
-  const double beyond = distance + depth;  // along the line of sight from the Earth
+double ApparentScale(const PrecisePlanets& p, const Vec3& m) {
+  const double distance = std::sqrt(Dot(p.toSaturn, p.toSaturn));  // AU, to Saturn's centre
+  const double across = std::hypot(Dot(m, p.east), Dot(m, p.north));
+  const double beyond = distance + Dot(m, p.lineOfSight);  // along the line of sight
   if (across == 0) return distance / beyond;
   return distance * std::atan2(across, beyond) / across;
 }
@@ -132,8 +134,7 @@ void ComputePreciseSky(ObservationState& s) {
     const Vec3& m = seen[i];  // AU, from Saturn's centre
     // Offsets across the line of sight are apparent: as far from Saturn's
     // centre on the sky as the moon's direction is, at Saturn's distance.
-    const double across = std::hypot(Dot(m, p.east), Dot(m, p.north));  // AU
-    const double apparent = ApparentScale(distance, Dot(m, u), across) * kAuKm;
+    const double apparent = ApparentScale(p, m) * kAuKm;
     const double along = Dot(m, p.alongRings) * kAuKm;  // km, as it stands
     s.moonEastKm[i] = Dot(m, p.east) * apparent;
     s.moonNorthKm[i] = Dot(m, p.north) * apparent;

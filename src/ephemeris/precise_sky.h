@@ -47,11 +47,9 @@ void ComputePreciseSky(ObservationState& s);
 
 // A moon's apparent offset from Saturn's centre is the angle between their
 // directions from the Earth, expressed as a length at Saturn's distance. This
-// is the scale from the moon's offset across the line of sight to that
-// length. distance: the Earth to Saturn's centre; depth: the moon beyond
-// Saturn's centre along the line of sight (< 0: nearer the Earth); across:
-// the size of its offset across the line of sight; all in one unit.
-double ApparentScale(double distance, double depth, double across);
+// is the scale from the offset across the line of sight of a moon at m (AU
+// from Saturn's centre, as PreciseMoonsSeen gives it) to that length.
+double ApparentScale(const PrecisePlanets& p, const Vec3& m);
 
 // The sky-plane offsets of a moon at m (AU, J2000 equator, from Saturn's
 // centre) seen along toSaturn (AU, J2000 equator, from the Earth), in units

@@ -31,6 +31,11 @@ EclipticLbr Vsop87At(const Vsop87Table& table, int planet, double jdTt) {
   return {lbr[0], lbr[1], lbr[2]};
 }
 
+std::array<double, 3> CartesianOf(const EclipticLbr& p) {
+  return {p.R * std::cos(p.B) * std::cos(p.L), p.R * std::cos(p.B) * std::sin(p.L),
+          p.R * std::sin(p.B)};
+}
+
 EclipticLbr ToFk5(EclipticLbr p, double jdTt) {
   constexpr double kRadPerArcsec = kRadPerDeg / 3600;
   const double T = (jdTt - kJ2000) / kDaysPerCentury;  // Julian centuries from J2000

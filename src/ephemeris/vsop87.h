@@ -1,6 +1,8 @@
 // Evaluates the VSOP87B series of the Earth and Saturn.
 #pragma once
 
+#include <array>
+
 #include "ephemeris/vsop87_data.h"
 
 namespace ringeye {
@@ -23,6 +25,9 @@ Vsop87Table FullVsop87();  // defined only where the full table is linked
 
 // planet: 0 the Earth, 1 Saturn; jdTt: Julian date, TT.
 EclipticLbr Vsop87At(const Vsop87Table& table, int planet, double jdTt);
+
+// The position as a vector, AU, in the same ecliptic frame.
+std::array<double, 3> CartesianOf(const EclipticLbr& p);
 
 // The same position turned from VSOP87's dynamical ecliptic to the FK5 frame
 // (Bretagnon & Francou's correction, about 0.09" in longitude), the frame the

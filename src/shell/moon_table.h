@@ -3,7 +3,10 @@
 // reads it directly. Indexed 1..8 in order of orbital radius; row 0 is spare.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/palette.h"
 
@@ -42,6 +45,27 @@ inline constexpr std::array<MoonFacts, kMoonCount + 1> kMoonTable = {{
 
 // The facts of moon k, 1..8.
 inline const MoonFacts& MoonOf(int k) { return kMoonTable[static_cast<std::size_t>(k)]; }
+
+// The moon of that name, in any case ("titan", "Titan"): 1..8, or 0 for none.
+inline int MoonNamed(std::string_view name) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (int k = 1; k <= kMoonCount; ++k) {
+    const std::string_view moon = MoonOf(k).name;
+    if (moon.size() == name.size() &&
+        std::equal(moon.begin(), moon.end(), name.begin(),
+                   [&](char a, char b) { return lower(a) == lower(b); })) {
+      return k;
+    }
+  }
+  return 0;
+}
+
+// "Mimas, Enceladus, ..., Iapetus", for messages.
+inline std::string MoonNames() {
+  std::string names;
+  for (int k = 1; k <= kMoonCount; ++k) names += (k > 1 ? ", " : "") + std::string(MoonOf(k).name);
+  return names;
+}
 
 // The palette colour (0..15) of moon k (1..8) when the marks are painted;
 // white for any other number.

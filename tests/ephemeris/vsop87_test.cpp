@@ -18,8 +18,8 @@ struct Xyz {
   double x, y, z;
 };
 Xyz Cartesian(const EclipticLbr& p) {
-  return {p.R * std::cos(p.B) * std::cos(p.L), p.R * std::cos(p.B) * std::sin(p.L),
-          p.R * std::sin(p.B)};
+  const std::array<double, 3> v = CartesianOf(p);
+  return {v[0], v[1], v[2]};
 }
 double Distance(const Xyz& a, const Xyz& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
