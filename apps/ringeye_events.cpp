@@ -17,6 +17,7 @@
 #include "almanac/events.h"
 #include "almanac/local_zone.h"
 #include "almanac/site.h"
+#include "almanac/tonight.h"
 #include "command_line.h"
 #include "shell/moon_table.h"
 #include "shell/observation_state.h"
@@ -429,7 +430,7 @@ int Run(int argc, char** argv) {
       if (line.Has(option)) return Fail(std::string(option) + " needs --site");
     }
   }
-  double minAltitude = 10;  // degrees
+  double minAltitude = ringeye::kVisibleAltitude;  // degrees
   if (line.Has("--min-altitude")) {
     const std::string& text = line.Value("--min-altitude");
     if (!ringeye::ReadNumberIn(text, -1, 89, minAltitude)) {

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "almanac/tonight.h"
 #include "platform/console.h"
 #include "platform/facility.h"
 #include "platform/palette.h"
 #include "platform/web_host.h"
 #include "shell/main_loop.h"
+#include "shell/moon_table.h"
 #include "views/identify.h"
 #include "views/layout.h"
 
@@ -28,6 +31,22 @@ namespace {
 // The program's record and screen, for the page's questions below.
 ringeye::ObservationState* gState = nullptr;
 ringeye::Screen* gScreen = nullptr;
+
+constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 00:00 UT
+
+// A Julian date (UT) as Unix milliseconds, to the second, for the page's
+// Date; "null" when it does not happen.
+std::string UnixMs(double jd) {
+  if (std::isnan(jd)) return "null";
+  return std::to_string(std::llround((jd - kUnixEpochJd) * 86400) * 1000);
+}
+
+// Degrees to a tenth, as JSON.
+std::string Degrees(double degrees) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", degrees);
+  return text;
+}
 
 }  // namespace
 
@@ -64,6 +83,40 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_text(char* out, int size) {
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size));
   std::copy_n(text.data(), n, out);
   return static_cast<int>(n);
+}
+
+// The coming night at the site typed (LAT,LON[,HEIGHT], as ringeye-events
+// --site takes it) after the instant nowMs (Unix milliseconds), as JSON into
+// out (at most size bytes): its span, its dark hours and Saturn's rising,
+// meridian passage and setting, and the events ringeye-events --visible
+// lists for it. The length written, or -1 when the site is not one.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs, char* out,
+                                             int size) {
+  const std::optional<ringeye::Site> site = ringeye::ReadSite(siteText);
+  if (!site || size <= 0 || !std::isfinite(nowMs)) return -1;
+  const ringeye::Tonight t = ringeye::TonightAt(*site, kUnixEpochJd + nowMs / 86400000.0);
+  const ringeye::Night& n = t.night;
+  std::string json = "{\"from\":" + UnixMs(t.fromJd) + ",\"to\":" + UnixMs(t.toJd) +
+                     ",\"sunSets\":" + UnixMs(n.sunSets) + ",\"darkFrom\":" + UnixMs(n.darkFrom) +
+                     ",\"darkTo\":" + UnixMs(n.darkTo) + ",\"sunRises\":" + UnixMs(n.sunRises) +
+                     ",\"saturnRises\":" + UnixMs(n.saturnRises) +
+                     ",\"saturnTransits\":" + UnixMs(n.saturnTransits) +
+                     ",\"transitAltitude\":" + Degrees(n.transitAltitude) +
+                     ",\"saturnSets\":" + UnixMs(n.saturnSets) + ",\"events\":[";
+  for (std::size_t i = 0; i < t.events.size(); ++i) {
+    const ringeye::Event& e = t.events[i];
+    const bool lasts = ringeye::Lasts(e.kind);
+    json += std::string(i ? "," : "") + "{\"time\":" + UnixMs(e.time) +
+            ",\"start\":" + (lasts ? UnixMs(e.start) : "null") +
+            ",\"end\":" + (lasts ? UnixMs(e.end) : "null") + ",\"moon\":\"" +
+            ringeye::MoonOf(e.moon).name + "\",\"kind\":\"" + ringeye::KindCode(e.kind) +
+            "\",\"text\":\"" + ringeye::KindText(e.kind) +
+            "\",\"altitude\":" + Degrees(t.saturnAltitude[i]) + "}";
+  }
+  json += "]}";
+  const std::size_t n2 = std::min(json.size(), static_cast<std::size_t>(size));
+  std::copy_n(json.data(), n2, out);
+  return static_cast<int>(n2);
 }
 
 }  // extern "C"

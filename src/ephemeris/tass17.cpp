@@ -27,21 +27,26 @@ bool Unmultiplied(const tass17::Term& term) {
   return true;
 }
 
-// Where the terms lie: each moon's together, [first, end) by TASS index, and
-// the terms of the long-period longitudes in the data's order.
+// Where the terms lie: each moon's together, [first, end) by TASS index; the
+// terms of the long-period longitudes in the data's order; and which of those
+// longitudes each moon's terms are multiplied by (bit j for Lambda_j).
 struct TermIndex {
   int first[8], end[8];
   std::vector<int> longPeriod;
+  unsigned multipliedBy[8];
 };
 const TermIndex& Terms() {
   static const TermIndex kIndex = [] {
     using namespace tass17;
     TermIndex r{};
-    for (int m = 0; m < 8; ++m) r.first[m] = r.end[m] = 0;
+    for (int m = 0; m < 8; ++m) r.first[m] = r.end[m] = 0, r.multipliedBy[m] = 0;
     for (int i = kTermCount - 1; i >= 0; --i) r.first[kTerms[i].moon] = i;
     for (int i = 0; i < kTermCount; ++i) {
       const Term& term = kTerms[i];
       r.end[term.moon] = i + 1;
+      for (int j = 0; j < 7; ++j) {
+        if (term.multiplier[j] != 0) r.multipliedBy[term.moon] |= 1u << j;
+      }
       if (term.moon < 7 && term.series == kLongitude && Unmultiplied(term)) {
         r.longPeriod.push_back(i);
       }
@@ -55,10 +60,13 @@ const TermIndex& Terms() {
 // sums stay 0). Each moon's sums are the same to the last bit either way.
 std::array<Sums, 8> SumSeries(double t, int only = -1) {
   using namespace tass17;
-  // The long-period parts of the mean longitudes of moons 0..6.
+  // The long-period parts of the mean longitudes of moons 0..6: those the
+  // summed moons' terms use (each summed on its own, so the same either way).
+  const unsigned needed = only < 0 ? 0x7Fu : Terms().multipliedBy[only];
   double bigLambda[7] = {};
   for (const int i : Terms().longPeriod) {
     const Term& term = kTerms[i];
+    if (!(needed & (1u << term.moon))) continue;
     bigLambda[term.moon] += term.A * std::sin(term.phi + term.nu * t);
   }
   std::array<Sums, 8> sums{};

@@ -185,18 +185,31 @@ TEST(Events, ContactsInOrderAndAsPublished) {
     ++checked;
   }
   EXPECT_GT(checked, 200);
-  // Astronomy magazine's column for 11 September 2025: Titan reappears from
-  // behind the globe "07:30-08:05 (first to last contact)", the third and
-  // fourth contacts of the occultation.
-  bool found = false;
-  for (const Event& e : events) {
-    if (e.moon != 6 || e.kind != EventKind::kOccultation) continue;  // Titan
-    if (std::fabs(e.time - Jd(2025, 9, 12, 6, 24)) > 0.1) continue;
-    found = true;
-    EXPECT_NEAR(e.contacts[2], Jd(2025, 9, 12, 7, 30), 3 * kMinute) << SecondText(e.contacts[2]);
-    EXPECT_NEAR(e.contacts[3], Jd(2025, 9, 12, 8, 5), 3 * kMinute) << SecondText(e.contacts[3]);
+  // The published contacts whose sources say which contact they give.
+  struct Published {
+    const char* what;
+    EventKind kind;
+    double around;  // an instant inside the event
+    int contact;    // 0..3 for I..IV
+    double published;
+    const char* source;
+  } published[] = {
+      {"Titan's shadow first appears 05:00", EventKind::kShadowTransit, Jd(2025, 9, 4, 7), 0,
+       Jd(2025, 9, 4, 5, 0), "Astronomy magazine's column for 4 September 2025, as reported"},
+      {"Titan's shadow wholly on the disc some 25 minutes later", EventKind::kShadowTransit,
+       Jd(2025, 9, 4, 7), 1, Jd(2025, 9, 4, 5, 25), "same"},
+      {"Titan begins to reappear 07:30", EventKind::kOccultation, Jd(2025, 9, 12, 6, 24), 2,
+       Jd(2025, 9, 12, 7, 30), "Astronomy magazine's column for 11 September 2025"},
+      {"Titan wholly out again 08:05", EventKind::kOccultation, Jd(2025, 9, 12, 6, 24), 3,
+       Jd(2025, 9, 12, 8, 5), "same"},
+  };
+  for (const Published& p : published) {
+    const Event* e = Around(events, 6, p.kind, p.around);  // Titan
+    ASSERT_NE(e, nullptr) << p.what;
+    const double ours = e->contacts[static_cast<std::size_t>(p.contact)];
+    EXPECT_NEAR(ours, p.published, 3 * kMinute)
+        << p.what << ": ours " << SecondText(ours) << " (" << p.source << ")";
   }
-  EXPECT_TRUE(found);
 }
 
 TEST(Events, AgreeWithALookEveryFewSeconds) {

@@ -449,6 +449,57 @@ try {
     if (errors.length) fail(`phone: ${errors}`);
     await context.close();
   }
+  // Tonight: the coming night's visible events at the stored site, the same
+  // as ringeye-events --visible lists for that site and night.
+  {
+    const context = await browser.newContext({ timezoneId: "Europe/Berlin", viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date("2025-09-19T16:00:00Z"));
+    await page.addInitScript(() => localStorage.setItem("ringeye-site", "52.5,13.4"));
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById("tonight").dataset.from !== undefined,
+                               null, { timeout: 30000 });
+    const shown = await page.evaluate(() => ({
+      from: Number(document.getElementById("tonight").dataset.from),
+      to: Number(document.getElementById("tonight").dataset.to),
+      head: document.getElementById("tonight-head").textContent,
+      items: Array.from(document.querySelectorAll("#tonight-list li[data-time]"),
+                        (li) => ({ time: Number(li.dataset.time), moon: li.dataset.moon, kind: li.dataset.kind,
+                                   text: li.textContent })),
+    }));
+    const utc = (ms) => new Date(ms).toISOString().slice(0, 19).replace("T", " ");
+    const events = headless.replace(/ringeye-headless$/, "ringeye-events");
+    const listed = JSON.parse(execFileSync(events, ["--from", utc(shown.from), "--to", utc(shown.to),
+                                                   "--site", "52.5,13.4", "--visible", "--json"]))
+      .events.map((e) => ({ time: Date.parse(e.time), moon: e.moon, kind: e.kind }));
+    const same = listed.length === shown.items.length && listed.every((e, i) =>
+      Math.abs(e.time - shown.items[i].time) <= 1000 && e.moon === shown.items[i].moon &&
+      e.kind === shown.items[i].kind);
+    if (!/^Tonight at 52\.50 N 13\.40 E \(Europe\/Berlin\): dark \d\d:\d\d–\d\d:\d\d; Saturn rises/.test(shown.head)) {
+      fail(`Tonight's heading: ${shown.head}`);
+    } else if (listed.length === 0 || !same) {
+      fail(`Tonight lists ${JSON.stringify(shown.items)}, ringeye-events --visible ${JSON.stringify(listed)}`);
+    } else {
+      console.log(`ok: Tonight lists the ${listed.length} events ringeye-events --visible gives: ` +
+                  shown.items.map((i) => i.text).join("; "));
+    }
+    // A site typed: kept, and a bad one said.
+    await page.fill("#site", "91,0");
+    await page.click("#site-form button[type=submit]");
+    const bad = await page.textContent("#tonight-head");
+    if (!bad.startsWith("Not a site: 91,0.")) fail(`a bad site: ${bad}`);
+    await page.fill("#site", " -33.9, 18.4 ");
+    await page.click("#site-form button[type=submit]");
+    await page.waitForFunction(() => document.getElementById("tonight-head").textContent.startsWith("Tonight at 33.90 S 18.40 E"));
+    const kept = await page.evaluate(() => localStorage.getItem("ringeye-site"));
+    if (kept !== "-33.9,18.4") fail(`the site kept: ${kept}`);
+    else console.log("ok: a typed site is kept, a bad one said");
+    await page.screenshot({ path: join(tmpdir(), "ringeye-tonight-desktop.png") });
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.evaluate(() => document.getElementById("tonight").scrollIntoView());
+    await page.screenshot({ path: join(tmpdir(), "ringeye-tonight-phone.png") });
+    await context.close();
+  }
   // The published folder: the page's files alone, small.
   {
     const { readdirSync, statSync } = await import("node:fs");

@@ -1,0 +1,30 @@
+// The coming night's visible events at a site.
+#include "almanac/tonight.h"
+
+#include <cmath>
+
+namespace ringeye {
+
+double ComingNightNoon(double nowJd, double longitude) {
+  const double local = nowJd + 0.5 + longitude / 360;  // local mean days, 0 at a midnight
+  const double noon = std::floor(local - 0.25) + 0.5;  // the noon before, or today's after 6
+  return noon - 0.5 - longitude / 360;
+}
+
+Tonight TonightAt(const Site& site, double nowJd, Twilight twilight) {
+  Tonight out;
+  out.fromJd = ComingNightNoon(nowJd, site.longitude);
+  out.toJd = out.fromJd + 1;
+  SiteSky sky(site);
+  out.night = NightAt(sky, out.fromJd, twilight);
+  EventSearch search;
+  search.crossings = false;
+  for (const Event& e : FindEvents(MoonModel::kPrecise, out.fromJd, out.toJd, search)) {
+    if (!sky.Observable(e.time, kVisibleAltitude, twilight)) continue;
+    out.events.push_back(e);
+    out.saturnAltitude.push_back(sky.Saturn(e.time).altitude);
+  }
+  return out;
+}
+
+}  // namespace ringeye
