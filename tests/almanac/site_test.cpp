@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "ephemeris/delta_t.h"
 #include "time/civil_time.h"
 
 namespace ringeye {
@@ -117,6 +118,40 @@ TEST(Site, RisingAndSettingAsPublished) {
     std::printf("%s: %s, ours %.1f min from it\n", c.source, c.what,
                 (night.*c.field - expected) * 1440);
     EXPECT_NEAR(night.*c.field, expected, 2.0 / 1440);
+  }
+}
+
+// Saturn's topocentric place against JPL's own: the SPICE toolkit's published
+// example of its geometry finder (gfposc_c, NAIF) gives the instants in
+// 2009 January when Saturn's apparent elevation (light time and aberration,
+// no refraction) at the Goldstone antenna DSS-14 passes 6 degrees. Ours,
+// refraction taken off, crosses 6 degrees within seconds of each.
+TEST(Site, SaturnCrossesSixDegreesWhenJplSays) {
+  const Site dss14{35.425901, -116.889538, 1001};  // NAIF's station file, rounded
+  struct Crossing {
+    int day, hour, minute;
+    double second;  // TDB
+    bool rising;
+  } crossings[] = {
+      {1, 6, 52, 14.372881, true},   {1, 18, 20, 41.050047, false}, {2, 6, 48, 17.641267, true},
+      {2, 18, 16, 45.859623, false}, {3, 6, 44, 20.383435, true},   {3, 18, 12, 50.385687, false},
+      {4, 6, 40, 22.601451, true},   {4, 18, 8, 54.628325, false},
+  };
+  const double degree = 3.14159265358979323846 / 180;
+  // Saemundsson's refraction at a true altitude of 6 degrees, degrees.
+  const double lift = 1.02 / std::tan((6 + 10.3 / (6 + 5.11)) * degree) / 60;
+  SiteSky sky(dss14);
+  for (const Crossing& c : crossings) {
+    const double tdb =
+        JulianDayOf(CivilTime{2009, 1, c.day, c.hour, c.minute, 0}) + c.second / 86400;
+    const double ut = tdb - DeltaTSeconds(tdb) / 86400;  // TDB and TT differ by under 2 ms
+    const double minute = 1.0 / 1440;
+    const double rate = (sky.Saturn(ut + minute).altitude - sky.Saturn(ut - minute).altitude) / 2;
+    EXPECT_EQ(rate > 0, c.rising);
+    const double off = (sky.Saturn(ut).altitude - (6 + lift)) / rate;  // minutes
+    std::printf("2009-01-0%d %02d:%02d TDB, Saturn %s 6 degrees: ours %.2f min from it\n", c.day,
+                c.hour, c.minute, c.rising ? "above" : "below", -off);
+    EXPECT_LT(std::fabs(off), 0.1);
   }
 }
 
