@@ -105,7 +105,7 @@ std::string ModelText(ringeye::MoonModel model) {
 std::string Moon(const Event& e) { return e.moon == 0 ? "-" : ringeye::MoonOf(e.moon).name; }
 
 std::string Kind(const Event& e) {
-  std::string text = ringeye::KindText(e.kind);
+  std::string text = ringeye::EventText(e);
   if (e.kind == ringeye::EventKind::kEarthCrossesRings ||
       e.kind == ringeye::EventKind::kSunCrossesRings) {
     text += e.northward ? " northward" : " southward";
@@ -233,6 +233,7 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
       std::cout << "\"moon\":\"" << Moon(e) << "\",";
     }
     std::cout << "\"kind\":\"" << ringeye::KindCode(e.kind) << "\"";
+    if (e.partial) std::cout << ",\"partial\":true";
     if (ringeye::Lasts(e.kind)) {
       std::cout << ",\"start\":\"" << ringeye::SecondText(e.start) << "\",\"end\":\""
                 << ringeye::SecondText(e.end) << "\"";

@@ -110,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
             ",\"start\":" + (lasts ? UnixMs(e.start) : "null") +
             ",\"end\":" + (lasts ? UnixMs(e.end) : "null") + ",\"moon\":\"" +
             ringeye::MoonOf(e.moon).name + "\",\"kind\":\"" + ringeye::KindCode(e.kind) +
-            "\",\"text\":\"" + ringeye::KindText(e.kind) +
+            "\",\"text\":\"" + ringeye::EventText(e) +
             "\",\"altitude\":" + Degrees(t.saturnAltitude[i]) + "}";
   }
   json += "]}";

@@ -74,6 +74,8 @@ class Finder {
         for (int k = 1; k <= 8; ++k) {
           Sides(before, now, k, false);
           Sides(before, now, k, true);
+          Grazes(now, k, false);
+          Grazes(now, k, true);
         }
         if (haveMiddle) Elongations(middle.scene, before.scene, now.scene);
       }
@@ -156,6 +158,58 @@ class Finder {
     if (b != Side::kClear) Open(k, b == Side::kInFront ? front : behind, t);
   }
 
+  // A partial event: the centre's measure against the outline at its least
+  // between three looks, still outside, while the moon's disc (or its
+  // shadow's umbra) overlaps the outline there.
+  void Grazes(const Look& look, int k, bool fromSun) {
+    Near& near = near_[static_cast<std::size_t>(k)][fromSun ? 1 : 0];
+    if (!(look.looked & (1u << k))) {
+      near.looks = 0;
+      return;
+    }
+    // The measure is at least the distance across the line of sight over the
+    // equatorial radius, less 1: a moon that far out is counted as just that
+    // far, which keeps every least measure below it.
+    constexpr double kFar = 0.25;
+    const Vec3 v =
+        fromSun ? look.scene.moon[static_cast<std::size_t>(k)] : ApparentOffset(look.scene, k);
+    const Vec3& axis = fromSun ? look.scene.sun : kTowardEarth;
+    const double along = Dot(v, axis);
+    const double across = std::sqrt(std::max(Dot(v, v) - along * along, 0.0));
+    const double m =
+        across / kEquatorialRadiusKm - 1 > kFar ? kFar : OutlineMeasure(look.scene, k, fromSun, 0);
+    if (near.looks >= 2 && near.m1 > 0 && near.m1 < near.m0 && near.m1 <= m &&
+        near.m1 < 3 * MoonOf(k).radiusKm / kEquatorialRadiusKm) {
+      const auto centre = [this, k, fromSun](double t) {
+        return -OutlineMeasure(maker_.At(t, true, 1u << k), k, fromSun, 0);
+      };
+      const double t = GoldenMaximum(near.t0, look.scene.jdUt, centre);
+      const Scene deepest = maker_.At(t, true, 1u << k);
+      const Vec3 toward = fromSun ? deepest.sun : kTowardEarth;
+      const Vec3 m1 =
+          fromSun ? deepest.moon[static_cast<std::size_t>(k)] : ApparentOffset(deepest, k);
+      const bool front = Dot(m1, toward) > 0;
+      Event e;
+      e.kind = fromSun ? (front ? EventKind::kShadowTransit : EventKind::kEclipse)
+                       : (front ? EventKind::kTransit : EventKind::kOccultation);
+      e.moon = k;
+      e.time = e.start = e.end = t;
+      e.partial = true;
+      if (OutlineMeasure(deepest, k, fromSun, 0) > 0 &&
+          OutlineMeasure(deepest, k, fromSun, OuterGrowth(e, deepest)) < 0) {
+        Contacts(e);
+        e.start = e.contacts[0];
+        e.end = e.contacts[3];
+        if (!std::isnan(e.start) && !std::isnan(e.end)) found_.push_back(e);
+      }
+    }
+    near.t0 = near.t1;
+    near.m0 = near.m1;
+    near.t1 = look.scene.jdUt;
+    near.m1 = m;
+    ++near.looks;
+  }
+
   void Open(int k, EventKind kind, double t) { open_[{k, kind}] = t; }
 
   void Close(int k, EventKind kind, double t) {
@@ -214,6 +268,30 @@ class Finder {
     return (a + b) / 2;
   }
 
+  // How far the outline grows (km; shrinks when negative) for the moon's disc
+  // or its shadow's umbra to touch it from outside (outer) or from inside
+  // (inner), and for Titan's penumbra to touch it from outside.
+  struct Growths {
+    double outer, inner, penumbra;
+  };
+  static Growths GrowthsFor(const Event& e, const Scene& middle) {
+    constexpr double kSunRadiusKm = 695700;  // IAU nominal
+    const int k = e.moon;
+    const double r = MoonOf(k).radiusKm;
+    const double spread =  // km the Sun's disc spreads a shadow over the moon's distance
+        std::fabs(Dot(middle.moon[static_cast<std::size_t>(k)], middle.sun)) * kSunRadiusKm /
+        middle.sunDistanceKm;
+    if (e.kind == EventKind::kShadowTransit) {
+      const double umbra = std::max(r - spread, 0.0);
+      return {umbra, -umbra, r + spread};
+    }
+    if (e.kind == EventKind::kEclipse) return {r - spread, -r - spread, r + spread};
+    return {r, -r, 0};
+  }
+  static double OuterGrowth(const Event& e, const Scene& middle) {
+    return GrowthsFor(e, middle).outer;
+  }
+
   // The four contacts of a transit, occultation, shadow transit or eclipse,
   // and Titan's penumbral ones. The moon's disc against the globe's outline
   // seen from the Earth; its shadow's umbra (narrower by the Sun's angular
@@ -221,27 +299,12 @@ class Finder {
   // moon's disc against Saturn's umbra (the outline, narrower the same way).
   void Contacts(Event& e) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    constexpr double kSunRadiusKm = 695700;  // IAU nominal
     e.contacts = {kNaN, kNaN, kNaN, kNaN};
     e.penumbraStart = e.penumbraEnd = kNaN;
     const int k = e.moon;
     const bool fromSun = e.kind == EventKind::kShadowTransit || e.kind == EventKind::kEclipse;
-    const Scene middle = maker_.At(e.time, true, 1u << k);
-    const double r = MoonOf(k).radiusKm;
-    const double spread =  // km the Sun's disc spreads a shadow over the moon's distance
-        std::fabs(Dot(middle.moon[static_cast<std::size_t>(k)], middle.sun)) * kSunRadiusKm /
-        middle.sunDistanceKm;
-    double outer = r, inner = -r, penumbra = 0;
-    if (e.kind == EventKind::kShadowTransit) {
-      const double umbra = std::max(r - spread, 0.0);
-      outer = umbra;
-      inner = -umbra;
-      penumbra = r + spread;
-    } else if (e.kind == EventKind::kEclipse) {
-      outer = r - spread;
-      inner = -r - spread;
-      penumbra = r + spread;
-    }
+    const Growths g = GrowthsFor(e, maker_.At(e.time, true, 1u << k));
+    const double outer = g.outer, inner = g.inner, penumbra = g.penumbra;
     auto measure = [&](double grow) {
       return [this, k, fromSun, grow](double t) {
         return OutlineMeasure(maker_.At(t, true, 1u << k), k, fromSun, grow);
@@ -334,9 +397,17 @@ class Finder {
     double distance;  // km
   };
 
+  // The centre's measure against the outline at the last two looks at a moon
+  // from one side, for the partial events.
+  struct Near {
+    double t0 = 0, m0 = 0, t1 = 0, m1 = 0;
+    int looks = 0;  // looks in a row that saw the moon
+  };
+
   SceneMaker maker_;
   EventSearch search_;
-  std::array<double, 9> quietUntil_{};  // [1..8] JD (UT) before which moon k needs no look
+  std::array<std::array<Near, 2>, 9> near_{};  // [moon 1..8][from the Earth, from the Sun]
+  std::array<double, 9> quietUntil_{};         // [1..8] JD (UT) before which moon k needs no look
   std::map<std::pair<int, EventKind>, double> open_;  // start of each open event, by moon
                                                       // and kind
   std::vector<Event> found_;
@@ -377,6 +448,7 @@ const KindFacts& FactsOf(EventKind kind) {
 bool Lasts(EventKind kind) { return FactsOf(kind).lasts; }
 std::string KindText(EventKind kind) { return FactsOf(kind).text; }
 std::string KindCode(EventKind kind) { return FactsOf(kind).code; }
+std::string EventText(const Event& e) { return (e.partial ? "partial " : "") + KindText(e.kind); }
 
 std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search) {
   return Finder(model, search).Run(fromJd, toJd);

@@ -38,6 +38,11 @@ struct Event {
   // Titan's shadow transits and eclipses: the first and last touch of the
   // penumbra, Julian dates (UT); NaN for every other event.
   double penumbraStart = 0, penumbraEnd = 0;
+  // A partial one: the moon's disc (or its shadow's umbra) overlaps the
+  // outline while its centre stays outside. Its time is the deepest overlap,
+  // its start and end are its first and fourth contacts, and it has no
+  // second and third.
+  bool partial = false;
 };
 
 // True for the kinds that have a start and an end.
@@ -45,6 +50,8 @@ bool Lasts(EventKind kind);
 
 // "transit", "greatest eastern elongation", "Earth crosses the ring plane", ...
 std::string KindText(EventKind kind);
+// The kind as a list says it: "partial transit" for a partial one.
+std::string EventText(const Event& e);
 // "transit", "east-elongation", "earth-crosses-rings", ... for JSON.
 std::string KindCode(EventKind kind);
 

@@ -1,7 +1,6 @@
 // Chebyshev fits of the TASS moons, one span a moon.
 #include "ephemeris/moon_spans.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "ephemeris/constants.h"
@@ -43,51 +42,25 @@ void Fit(MoonSpans& spans, std::size_t i, long long n) {
   spans.fitted[i] = true;
 }
 
-// The fitted series of the moons listed in order[0..count) at u[i] (-1..1
-// across moon i's span), by Clenshaw's rule, into out. The moons' recurrences
-// are independent, so they run side by side, each from its own last
-// coefficient (order lists the moons by decreasing number of coefficients).
-void Evaluate(const MoonSpans& spans, const std::array<std::size_t, 8>& order, std::size_t count,
-              const std::array<double, 8>& u, std::array<MoonVectors, 8>& out) {
-  if (count == 0) return;
-  const auto& shapes = MoonSpanShapes();
-  std::array<std::array<double, 6>, 8> b1{}, b2{};
-  std::size_t active = 0;  // order[0..active) have begun
-  for (int k = shapes[order[0]].coefficients - 1; k >= 1; --k) {
-    while (active < count && shapes[order[active]].coefficients > k) ++active;
-    for (std::size_t n = 0; n < active; ++n) {
-      const std::size_t i = order[n];
-      const auto& ak = spans.coefficient[i][static_cast<std::size_t>(k)];
-      auto& c1 = b1[i];
-      auto& c2 = b2[i];
-      const double twoU = 2 * u[i];
-      for (std::size_t c = 0; c < 6; ++c) {
-        const double b = twoU * c1[c] - c2[c] + ak[c];
-        c2[c] = c1[c];
-        c1[c] = b;
-      }
+// The fitted series of moon i at u (-1..1 across its span), by Clenshaw's rule.
+MoonVectors Evaluate(const MoonSpans& spans, std::size_t i, double u) {
+  const int count = MoonSpanShapes()[i].coefficients;
+  const auto& a = spans.coefficient[i];
+  std::array<double, 6> b1{}, b2{};
+  for (int k = count - 1; k >= 1; --k) {
+    const auto& ak = a[static_cast<std::size_t>(k)];
+    for (std::size_t c = 0; c < 6; ++c) {
+      const double b = 2 * u * b1[c] - b2[c] + ak[c];
+      b2[c] = b1[c];
+      b1[c] = b;
     }
   }
-  for (std::size_t n = 0; n < count; ++n) {
-    const std::size_t i = order[n];
-    const auto& a0 = spans.coefficient[i][0];
-    for (std::size_t c = 0; c < 3; ++c) {
-      out[i].position[c] = u[i] * b1[i][c] - b2[i][c] + a0[c];
-      out[i].velocity[c] = u[i] * b1[i][c + 3] - b2[i][c + 3] + a0[c + 3];
-    }
+  MoonVectors v{};
+  for (std::size_t c = 0; c < 3; ++c) {
+    v.position[c] = u * b1[c] - b2[c] + a[0][c];
+    v.velocity[c] = u * b1[c + 3] - b2[c + 3] + a[0][c + 3];
   }
-}
-
-// The moons by TASS index, most coefficients first.
-const std::array<std::size_t, 8>& MoonsByCoefficients() {
-  static const std::array<std::size_t, 8> kOrder = [] {
-    std::array<std::size_t, 8> order{0, 1, 2, 3, 4, 5, 6, 7};
-    std::stable_sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
-      return MoonSpanShapes()[a].coefficients > MoonSpanShapes()[b].coefficients;
-    });
-    return order;
-  }();
-  return kOrder;
+  return v;
 }
 
 }  // namespace
@@ -110,10 +83,7 @@ const std::array<MoonSpanShape, 8>& MoonSpanShapes() {
 std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans, unsigned which) {
   if (!spans.enabled && which == 0xFF) return TassMoonsAt(jdTdb, TassFrame::kEquator);
   std::array<MoonVectors, 8> out{};
-  std::array<double, 8> u{};           // each fitted moon's place in its span, -1..1
-  std::array<std::size_t, 8> order{};  // the fitted moons, most coefficients first
-  std::size_t fitted = 0;
-  for (const std::size_t i : MoonsByCoefficients()) {
+  for (std::size_t i = 0; i < 8; ++i) {
     if (!(which & (1u << i))) continue;
     if (!spans.enabled) {
       out[i] = TassMoonAt(static_cast<int>(i), jdTdb, TassFrame::kEquator);
@@ -132,10 +102,8 @@ std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans,
       }
       Fit(spans, i, n);
     }
-    u[i] = 2 * (at - static_cast<double>(n)) - 1;
-    order[fitted++] = i;
+    out[i] = Evaluate(spans, i, 2 * (at - static_cast<double>(n)) - 1);
   }
-  Evaluate(spans, order, fitted, u, out);
   return out;
 }
 

@@ -198,6 +198,8 @@ TEST(Events, ContactsInOrderAndAsPublished) {
        Jd(2025, 9, 4, 5, 0), "Astronomy magazine's column for 4 September 2025, as reported"},
       {"Titan's shadow wholly on the disc some 25 minutes later", EventKind::kShadowTransit,
        Jd(2025, 9, 4, 7), 1, Jd(2025, 9, 4, 5, 25), "same"},
+      {"Titan's partial transit ends 15 minutes after the shadow's 09:15", EventKind::kTransit,
+       Jd(2025, 9, 4, 9, 6), 3, Jd(2025, 9, 4, 9, 30), "same"},
       {"Titan begins to reappear 07:30", EventKind::kOccultation, Jd(2025, 9, 12, 6, 24), 2,
        Jd(2025, 9, 12, 7, 30), "Astronomy magazine's column for 11 September 2025"},
       {"Titan wholly out again 08:05", EventKind::kOccultation, Jd(2025, 9, 12, 6, 24), 3,
@@ -206,6 +208,8 @@ TEST(Events, ContactsInOrderAndAsPublished) {
   for (const Published& p : published) {
     const Event* e = Around(events, 6, p.kind, p.around);  // Titan
     ASSERT_NE(e, nullptr) << p.what;
+    // The transit of 4 September is partial: Titan's centre never crosses.
+    EXPECT_EQ(e->partial, p.kind == EventKind::kTransit) << p.what;
     const double ours = e->contacts[static_cast<std::size_t>(p.contact)];
     EXPECT_NEAR(ours, p.published, 3 * kMinute)
         << p.what << ": ours " << SecondText(ours) << " (" << p.source << ")";
@@ -217,7 +221,7 @@ TEST(Events, AgreeWithALookEveryFewSeconds) {
   const auto events = FindEvents(MoonModel::kPrecise, from - 1, to + 1);
   std::vector<double> listed;  // starts and ends inside the window
   for (const Event& e : events) {
-    if (!Lasts(e.kind)) continue;
+    if (!Lasts(e.kind) || e.partial) continue;  // the centre never crosses in a partial one
     for (double t : {e.start, e.end}) {
       if (t > from && t < to) listed.push_back(t);
     }

@@ -54,8 +54,20 @@ TEST(Events, ABusyMonthToTheSecond) {
     ASSERT_EQ(r.status, 0) << r.out;
     std::ifstream in(ringeye::testing::GoldenPath(file), std::ios::binary);
     const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The contacts came later; every field that was there stays as it was.
+    // The contacts and the partial events came later; every event and field
+    // that was there stays as it was.
     std::string without = r.out;
+    for (auto at = without.find("\"partial\":true"); at != std::string::npos;
+         at = without.find("\"partial\":true")) {
+      const auto open = without.rfind('{', at), close = without.find('}', at);
+      const bool first = without.compare(open - 1, 1, "\n") == 0 && without[open - 2] == '[';
+      // The entry with the separator before it (after it for the first).
+      if (first) {
+        without.erase(open, close + 1 - open + (without.compare(close + 1, 2, ",\n") == 0 ? 2 : 0));
+      } else {
+        without.erase(open - 2, close + 1 - (open - 2));
+      }
+    }
     for (const std::string field : {",\"contacts\":[", ",\"penumbra\":["}) {
       for (auto at = without.find(field); at != std::string::npos; at = without.find(field, at)) {
         without.erase(at, without.find(']', at) + 1 - at);
