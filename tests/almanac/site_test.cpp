@@ -108,6 +108,26 @@ TEST(Site, RisingAndSettingAsPublished) {
        &Night::sunSets,
        {2013, 4, 26, 19, 46, 0},
        "The Berkshire Eagle, 26 April 2013 (Pittsfield)"},
+      // The day after the opposition of 10 October 1997, London, to five
+      // minutes: "Saturn rises tonight at 6.20pm BST and sets in the morning
+      // at 6.10am. It will be due south at 11.45pm", the last two in GMT
+      // (ours sets at 6.07).
+      {"Saturn rises",
+       51.5,
+       -0.12,
+       1,
+       {1997, 10, 11, 12, 0, 0},
+       &Night::saturnRises,
+       {1997, 10, 11, 18, 20, 0},
+       "The Independent, The Sky at Night, October 1997 (London)"},
+      {"Saturn due south",
+       51.5,
+       -0.12,
+       0,
+       {1997, 10, 11, 12, 0, 0},
+       &Night::saturnTransits,
+       {1997, 10, 11, 23, 45, 0},
+       "The Independent, The Sky at Night, October 1997 (London)"},
   };
   for (const Published& c : cases) {
     SCOPED_TRACE(std::string(c.what) + ", " + c.source);
