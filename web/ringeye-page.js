@@ -15,6 +15,7 @@
   const image = context.createImageData(640, 480);  // what the canvas shows, RGBA
   let scale = 1;
   let wake = null;  // resolves the program's current wait
+  let configBytes = null;  // RINGEYE.CFG as the program reads it
   let lastConfig = null;  // the file's bytes as last kept, a string of byte values
   let storedText = null;  // the text in localStorage that lastConfig came from
   let utf8 = false;  // the stored text holds characters above U+00FF: its bytes are UTF-8
@@ -196,13 +197,10 @@
     return Uint8Array.from(text, (c) => c.charCodeAt(0) & 255);
   }
   function byteString(bytes) { return Array.from(bytes, (b) => String.fromCharCode(b)).join(""); }
-  function syncConfig() {
-    let bytes;
-    try {
-      bytes = Module.FS.readFile(kConfig);
-    } catch (e) {
-      return;  // no file: nothing to keep
-    }
+  // The program wrote the file whole: kept in memory, and in the storage
+  // unless its bytes are the ones already kept.
+  function keepConfig(bytes) {
+    configBytes = bytes;
     const now = byteString(bytes);
     if (now === lastConfig) return;  // unchanged: the stored text stays as it is
     lastConfig = now;
@@ -493,8 +491,16 @@
       utf8 = /[^\u0000-\u00ff]/.test(storedText);
       const bytes = textToBytes(storedText);
       lastConfig = byteString(bytes);
-      Module.FS.writeFile(kConfig, bytes);
+      configBytes = bytes;
     }],
+    // The page's one file, RINGEYE.CFG, read and written whole by the program.
+    ringeyeFileSize: (name) => (name === kConfig && configBytes !== null ? configBytes.length : -1),
+    ringeyeFileBytes: () => configBytes,
+    ringeyeFileWrite: (name, bytes) => {
+      if (name !== kConfig) return false;
+      keepConfig(bytes);
+      return true;
+    },
     // The program is about to run: the keys typed while it loaded go to it.
     onRuntimeInitialized: () => {
       ready = true;
@@ -509,7 +515,6 @@
       document.body.dataset.frames = String(Number(document.body.dataset.frames || 0) + 1);
     },
     ringeyeWait: (timeoutMs, wakeOnKey) => new Promise((resolve) => {
-      syncConfig();
       if (wakeOnKey) {
         updateText();
         if (names) placeNames();
@@ -537,7 +542,6 @@
     },
     ringeyeNotice: notice,
     ringeyeFinished: (status) => {
-      syncConfig();
       document.getElementById("stage").style.display = "none";
       document.getElementById("controls").style.display = "none";
       document.body.style.overflow = "auto";

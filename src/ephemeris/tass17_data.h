@@ -3,6 +3,8 @@
 // Units: days, radians, AU; see third_party/tass17/README.md.
 #pragma once
 
+#include <cstdint>
+
 #include "ephemeris/vectors.h"
 
 namespace ringeye::tass17 {
@@ -27,12 +29,13 @@ enum Series : int { kMeanMotion = 0, kLongitude = 1, kEccentricity = 2, kInclina
 // One periodic term: A times the cosine or sine of
 // phi + nu t + sum of multiplier[j] * Lambda_j.
 struct Term {
-  int moon;           // 0..7
-  int series;         // Series
-  int multiplier[7];  // multipliers of the long-period longitudes Lambda_0..Lambda_6
-  double A;           // amplitude: rad in the longitude, otherwise dimensionless
-  double phi;         // phase, rad
-  double nu;          // frequency, rad/day
+  std::int8_t moon;           // 0..7
+  std::int8_t series;         // Series
+  std::int8_t multiplier[7];  // multipliers of the long-period longitudes Lambda_0..Lambda_6,
+                              // small whole numbers
+  double A;                   // amplitude: rad in the longitude, otherwise dimensionless
+  double phi;                 // phase, rad
+  double nu;                  // frequency, rad/day
 };
 
 extern const double kEpochJd;  // t = JD(TDB) - kEpochJd, days (1980-01-01 12:00 TDB)

@@ -210,25 +210,4 @@ void WriteWholeFile(const std::string& path, std::string_view data) {
   if (dir.fd >= 0) ::fsync(dir.fd);  // the rename made lasting; a failure here loses nothing
 }
 
-std::string EscapeControls(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (u < 0x20 || u == 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace ringeye

@@ -510,7 +510,7 @@ try {
     const bytes = ["ringeye-page.js", "ringeye.js", "ringeye.wasm"]
       .reduce((sum, name) => sum + statSync(join(webDir, name)).size, 0);
     if (JSON.stringify(files) !== JSON.stringify(expected)) fail(`the published folder: ${files}`);
-    else if (bytes > 500000) fail(`script and WebAssembly: ${bytes} bytes`);
+    else if (bytes > 400000) fail(`script and WebAssembly: ${bytes} bytes`);
     else console.log(`ok: the published folder holds the page's files alone; script and WebAssembly ${(bytes / 1000).toFixed(0)} KB`);
   }
 } finally {
