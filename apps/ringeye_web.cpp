@@ -89,7 +89,8 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_text(char* out, int size) {
 // --site takes it) after the instant nowMs (Unix milliseconds), as JSON into
 // out (at most size bytes): its span, its dark hours and Saturn's rising,
 // meridian passage and setting, and the events ringeye-events --visible
-// lists for it. The length written, or -1 when the site is not one.
+// lists for it. The length written; -1 when the site is not one, -2 when the
+// text does not fit.
 EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs, char* out,
                                              int size) {
   const std::optional<ringeye::Site> site = ringeye::ReadSite(siteText);
@@ -114,9 +115,9 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
             "\",\"altitude\":" + Degrees(t.saturnAltitude[i]) + "}";
   }
   json += "]}";
-  const std::size_t n2 = std::min(json.size(), static_cast<std::size_t>(size));
-  std::copy_n(json.data(), n2, out);
-  return static_cast<int>(n2);
+  if (json.size() > static_cast<std::size_t>(size)) return -2;  // never for one night
+  std::copy_n(json.data(), json.size(), out);
+  return static_cast<int>(json.size());
 }
 
 }  // extern "C"

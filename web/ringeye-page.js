@@ -403,6 +403,7 @@
     const json = n < 0 ? null : new TextDecoder().decode(Module.HEAPU8.slice(out, out + n));
     Module._free(out);
     Module._free(site);
+    if (n === -2) throw new Error("the night's list is too long to show");
     return json === null ? null : JSON.parse(json);
   }
   function showTonight() {
@@ -420,7 +421,13 @@
       tonightHead.textContent = "Tonight at " + siteName(siteText) + ": waiting for the program.";
       return;
     }
-    const t = nightAt(siteText, Date.now());
+    let t;
+    try {
+      t = nightAt(siteText, Date.now());
+    } catch (e) {
+      tonightHead.textContent = "Tonight at " + siteName(siteText) + ": " + e.message + ".";
+      return;
+    }
     if (t === null) {
       tonightHead.textContent = "Not a site: " + siteText + ". Type LAT,LON[,HEIGHT] " +
                                 "(degrees north -90..90, east -180..180; metres).";
