@@ -14,9 +14,10 @@ copied as the same decimal strings, so the compiled doubles are exactly those
 the data give. With "packed", each number is kept as its decimal digits (a
 byte: 0x80 when negative, plus the number of decimal places; then the digits'
 whole number in base 128, least significant first, the high bit marking a
-byte that more follow) and read back at start-up by strtod, which rounds the
-decimal text as the compiler does: the same doubles in about two thirds of
-the bytes."""
+byte that more follow) and read back at start-up by from_chars (or strtod
+where the library has no floating-point from_chars), which round the decimal
+text as the compiler does: the same doubles in about two thirds of the
+bytes."""
 import json
 import re
 import sys
@@ -66,7 +67,7 @@ def main():
     smallest = {"L": float(angle), "B": float(angle), "R": float(distance)}
     planets = [read_series(earth), read_series(saturn)]
     out = [f"// Made by tools/make_vsop_table.py from third_party/vsop87b; do not edit.",
-           "#include <cstdio>", "#include <cstdlib>", "",
+           "#include <charconv>", "#include <cstdlib>", "",
            '#include "ephemeris/vsop87_data.h"', "", f"namespace {namespace} {{", "",
            "namespace {", ""]
     series_rows = []
@@ -111,9 +112,22 @@ def main():
                 "    whole |= static_cast<unsigned long long>(b & 0x7F) << shift;",
                 "    if (!(b & 0x80)) break;",
                 "  }",
+                "  // The decimal text \"[-]WHOLEe-PLACES\", read as the compiler reads it.",
                 "  char text[48];",
-                '  std::snprintf(text, sizeof text, "%s%llue-%d", negative ? "-" : "", whole, places);',
+                "  char* end = text;",
+                "  if (negative) *end++ = '-';",
+                "  end = std::to_chars(end, text + 32, whole).ptr;  // 20 digits at most",
+                "  *end++ = 'e';",
+                "  *end++ = '-';",
+                "  end = std::to_chars(end, text + sizeof text, places).ptr;",
+                "#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L",
+                "  double value = 0;",
+                "  std::from_chars(text, end, value);",
+                "  return value;",
+                "#else  // no floating-point from_chars (the page's library)",
+                "  *end = '\\0';",
                 "  return std::strtod(text, nullptr);",
+                "#endif",
                 "}", "",
                 "void Unpack(ringeye::vsop87::Term* terms, int count, const unsigned char*& at) {",
                 "  for (int i = 0; i < count; ++i) {",
