@@ -194,9 +194,21 @@ class Finder {
                        : (front ? EventKind::kTransit : EventKind::kOccultation);
       e.moon = k;
       e.time = e.start = e.end = t;
-      e.partial = true;
-      if (OutlineMeasure(deepest, k, fromSun, 0) > 0 &&
-          OutlineMeasure(deepest, k, fromSun, OuterGrowth(e, deepest)) < 0) {
+      if (OutlineMeasure(deepest, k, fromSun, 0) <= 0) {
+        // The centre crossed after all, between two looks (a crossing of
+        // under four minutes near the limb): an event like any other.
+        const auto inside = [this, k, fromSun](double when) {
+          return OutlineMeasure(maker_.At(when, true, 1u << k), k, fromSun, 0);
+        };
+        e.start = Root(inside, t, true);
+        e.end = Root(inside, t, false);
+        if (!std::isnan(e.start) && !std::isnan(e.end)) {
+          e.time = (e.start + e.end) / 2;
+          Contacts(e);
+          found_.push_back(e);
+        }
+      } else if (OutlineMeasure(deepest, k, fromSun, OuterGrowth(e, deepest)) < 0) {
+        e.partial = true;
         Contacts(e);
         e.start = e.contacts[0];
         e.end = e.contacts[3];

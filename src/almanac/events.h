@@ -62,7 +62,9 @@ struct EventSearch {
 };
 
 // The search looks this often, days: anything that lasts longer (and so
-// everything of five minutes or more) is seen at one step at least.
+// everything of five minutes or more) is seen at one step at least; a
+// shorter crossing is found where the moon comes nearest the outline
+// between looks.
 inline constexpr double kSearchStepDays = 4.0 / 1440;
 
 // Every event whose time lies in [fromJd, toJd), in time order, each instant

@@ -216,6 +216,27 @@ TEST(Events, ContactsInOrderAndAsPublished) {
   }
 }
 
+// A centre crossing shorter than the search's four-minute step, found from the
+// least of the moon's measure against the outline between looks: Enceladus
+// clips the globe's limb on 2012-08-09 for under three minutes. A look every
+// second finds the same start and end.
+TEST(Events, ACrossingBetweenTwoLooksIsListed) {
+  const auto events = FindEvents(MoonModel::kPrecise, Jd(2012, 8, 9, 17), Jd(2012, 8, 9, 19));
+  const Event* e = Around(events, 2, EventKind::kTransit, Jd(2012, 8, 9, 18, 9));  // Enceladus
+  ASSERT_NE(e, nullptr);
+  EXPECT_FALSE(e->partial);
+  EXPECT_LT(e->end - e->start, kSearchStepDays);
+  SceneMaker maker(MoonModel::kPrecise);
+  double start = 0, end = 0;
+  for (double t = Jd(2012, 8, 9, 18, 0); t < Jd(2012, 8, 9, 18, 20); t += kSecond) {
+    const bool in = SideSeenFromEarth(maker.At(t), 2) == Side::kInFront;
+    if (in && start == 0) start = t;
+    if (in) end = t;
+  }
+  EXPECT_NEAR(e->start, start, 1.5 * kSecond) << SecondText(e->start);
+  EXPECT_NEAR(e->end, end, 1.5 * kSecond) << SecondText(e->end);
+}
+
 TEST(Events, AgreeWithALookEveryFewSeconds) {
   const double from = Jd(2025, 9, 11, 12), to = Jd(2025, 9, 13, 12);
   const auto events = FindEvents(MoonModel::kPrecise, from - 1, to + 1);
