@@ -418,8 +418,7 @@ int Run(int argc, char** argv) {
         return Fail("--twilight: not civil, nautical or astronomical: " + line.Value("--twilight"));
       site.twilight = *t;
     }
-    const double firstNoon =
-        std::floor(from + 0.5 + place->longitude / 360) - place->longitude / 360;  // JD, UT
+    const double firstNoon = ringeye::LocalMeanNoon(from, place->longitude);
     for (double noon = firstNoon - 1; noon < to; noon += 1) {
       if (noon + 1 <= from) continue;
       site.nights.push_back(ringeye::NightAt(*site.sky, noon, site.twilight));

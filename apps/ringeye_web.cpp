@@ -15,6 +15,7 @@
 #include "platform/web_host.h"
 #include "shell/main_loop.h"
 #include "shell/moon_table.h"
+#include "time/civil_time.h"
 #include "views/identify.h"
 #include "views/layout.h"
 
@@ -32,13 +33,11 @@ namespace {
 ringeye::ObservationState* gState = nullptr;
 ringeye::Screen* gScreen = nullptr;
 
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 00:00 UT
-
 // A Julian date (UT) as Unix milliseconds, to the second, for the page's
 // Date; "null" when it does not happen.
 std::string UnixMs(double jd) {
   if (std::isnan(jd)) return "null";
-  return std::to_string(std::llround((jd - kUnixEpochJd) * 86400) * 1000);
+  return std::to_string(std::llround(ringeye::UnixTimeOf(jd)) * 1000);
 }
 
 // Degrees to a tenth, as JSON.
@@ -95,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
                                              int size) {
   const std::optional<ringeye::Site> site = ringeye::ReadSite(siteText);
   if (!site || size <= 0 || !std::isfinite(nowMs)) return -1;
-  const ringeye::Tonight t = ringeye::TonightAt(*site, kUnixEpochJd + nowMs / 86400000.0);
+  const ringeye::Tonight t = ringeye::TonightAt(*site, ringeye::JulianDateOfUnixTime(nowMs / 1000));
   const ringeye::Night& n = t.night;
   std::string json = "{\"from\":" + UnixMs(t.fromJd) + ",\"to\":" + UnixMs(t.toJd) +
                      ",\"sunSets\":" + UnixMs(n.sunSets) + ",\"darkFrom\":" + UnixMs(n.darkFrom) +

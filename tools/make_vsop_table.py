@@ -14,10 +14,9 @@ copied as the same decimal strings, so the compiled doubles are exactly those
 the data give. With "packed", each number is kept as its decimal digits (a
 byte: 0x80 when negative, plus the number of decimal places; then the digits'
 whole number in base 128, least significant first, the high bit marking a
-byte that more follow) and read back at start-up by from_chars (or strtod
-where the library has no floating-point from_chars), which round the decimal
-text as the compiler does: the same doubles in about two thirds of the
-bytes."""
+byte that more follow) and read back at start-up by strtod, which rounds the
+decimal text as the compiler does: the same doubles in about two thirds of
+the bytes."""
 import json
 import re
 import sys
@@ -69,6 +68,8 @@ def main():
     out = [f"// Made by tools/make_vsop_table.py from third_party/vsop87b; do not edit.",
            "#include <charconv>", "#include <cstdlib>", "",
            '#include "ephemeris/vsop87_data.h"', "", f"namespace {namespace} {{", "",
+           "extern const ringeye::vsop87::Series kSeries[];",
+           "extern const int kSeriesCount, kTermsKept, kTermsPublished;", "",
            "namespace {", ""]
     series_rows = []
     blob, unpack = [], []
@@ -120,14 +121,8 @@ def main():
                 "  *end++ = 'e';",
                 "  *end++ = '-';",
                 "  end = std::to_chars(end, text + sizeof text, places).ptr;",
-                "#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L",
-                "  double value = 0;",
-                "  std::from_chars(text, end, value);",
-                "  return value;",
-                "#else  // no floating-point from_chars (the page's library)",
                 "  *end = '\\0';",
                 "  return std::strtod(text, nullptr);",
-                "#endif",
                 "}", "",
                 "void Unpack(ringeye::vsop87::Term* terms, int count, const unsigned char*& at) {",
                 "  for (int i = 0; i < count; ++i) {",

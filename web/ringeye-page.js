@@ -17,7 +17,6 @@
   let wake = null;  // resolves the program's current wait
   let configBytes = null;  // RINGEYE.CFG as the program reads it
   let lastConfig = null;  // the file's bytes as last kept, a string of byte values
-  let storedText = null;  // the text in localStorage that lastConfig came from
   let utf8 = false;  // the stored text holds characters above U+00FF: its bytes are UTF-8
   let ready = false;  // the program runs and takes keys
   const pending = [];  // keys typed before it did
@@ -204,9 +203,7 @@
     const now = byteString(bytes);
     if (now === lastConfig) return;  // unchanged: the stored text stays as it is
     lastConfig = now;
-    const text = bytesToText(bytes);
-    storedText = text;
-    if (!store(text)) {
+    if (!store(bytesToText(bytes))) {
       notice("The browser's storage for this page is full or refused: the offset typed is " +
              "used now but will not be kept.");
     }
@@ -494,7 +491,7 @@
     print: (line) => out.push(line),
     printErr: (line) => err.push(line),
     preRun: [() => {
-      storedText = startingConfig();
+      const storedText = startingConfig();
       utf8 = /[^\u0000-\u00ff]/.test(storedText);
       const bytes = textToBytes(storedText);
       lastConfig = byteString(bytes);

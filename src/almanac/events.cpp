@@ -152,10 +152,23 @@ class Finder {
         l0.scene.jdUt, l1.scene.jdUt,
         [&](double when) { return SideFrom(maker_.At(when, true, 1u << k), k, fromSun) == a; },
         0.5 * kSecond);
-    const EventKind front = fromSun ? EventKind::kShadowTransit : EventKind::kTransit;
-    const EventKind behind = fromSun ? EventKind::kEclipse : EventKind::kOccultation;
-    if (a != Side::kClear) Close(k, a == Side::kInFront ? front : behind, t);
-    if (b != Side::kClear) Open(k, b == Side::kInFront ? front : behind, t);
+    if (a != Side::kClear) Close(k, KindSeen(fromSun, a == Side::kInFront), t);
+    if (b != Side::kClear) Open(k, KindSeen(fromSun, b == Side::kInFront), t);
+  }
+
+  // The kind of a moon's event in front of the globe or behind it, seen from
+  // the Sun or the Earth.
+  static EventKind KindSeen(bool fromSun, bool front) {
+    if (fromSun) return front ? EventKind::kShadowTransit : EventKind::kEclipse;
+    return front ? EventKind::kTransit : EventKind::kOccultation;
+  }
+
+  // Moon k's centre against the outline grown by `grow` km, as a function of
+  // time, from the Sun or the Earth (< 0 inside).
+  std::function<double(double)> Measure(int k, bool fromSun, double grow) {
+    return [this, k, fromSun, grow](double t) {
+      return OutlineMeasure(maker_.At(t, true, 1u << k), k, fromSun, grow);
+    };
   }
 
   // A partial event: the centre's measure against the outline at its least
@@ -171,43 +184,33 @@ class Finder {
     // equatorial radius, less 1: a moon that far out is counted as just that
     // far, which keeps every least measure below it.
     constexpr double kFar = 0.25;
-    const Vec3 v =
-        fromSun ? look.scene.moon[static_cast<std::size_t>(k)] : ApparentOffset(look.scene, k);
-    const Vec3& axis = fromSun ? look.scene.sun : kTowardEarth;
-    const double along = Dot(v, axis);
+    const Vec3 v = ViewedOffset(look.scene, k, fromSun);
+    const double along = Dot(v, ViewAxis(look.scene, fromSun));
     const double across = std::sqrt(std::max(Dot(v, v) - along * along, 0.0));
     const double m =
         across / kEquatorialRadiusKm - 1 > kFar ? kFar : OutlineMeasure(look.scene, k, fromSun, 0);
     if (near.looks >= 2 && near.m1 > 0 && near.m1 < near.m0 && near.m1 <= m &&
         near.m1 < 3 * MoonOf(k).radiusKm / kEquatorialRadiusKm) {
-      const auto centre = [this, k, fromSun](double t) {
-        return -OutlineMeasure(maker_.At(t, true, 1u << k), k, fromSun, 0);
-      };
-      const double t = GoldenMaximum(near.t0, look.scene.jdUt, centre);
+      const auto centre = Measure(k, fromSun, 0);
+      const double t =
+          GoldenMaximum(near.t0, look.scene.jdUt, [&](double when) { return -centre(when); });
       const Scene deepest = maker_.At(t, true, 1u << k);
-      const Vec3 toward = fromSun ? deepest.sun : kTowardEarth;
-      const Vec3 m1 =
-          fromSun ? deepest.moon[static_cast<std::size_t>(k)] : ApparentOffset(deepest, k);
-      const bool front = Dot(m1, toward) > 0;
+      const bool front = Dot(ViewedOffset(deepest, k, fromSun), ViewAxis(deepest, fromSun)) > 0;
       Event e;
-      e.kind = fromSun ? (front ? EventKind::kShadowTransit : EventKind::kEclipse)
-                       : (front ? EventKind::kTransit : EventKind::kOccultation);
+      e.kind = KindSeen(fromSun, front);
       e.moon = k;
       e.time = e.start = e.end = t;
       if (OutlineMeasure(deepest, k, fromSun, 0) <= 0) {
         // The centre crossed after all, between two looks (a crossing of
         // under four minutes near the limb): an event like any other.
-        const auto inside = [this, k, fromSun](double when) {
-          return OutlineMeasure(maker_.At(when, true, 1u << k), k, fromSun, 0);
-        };
-        e.start = Root(inside, t, true);
-        e.end = Root(inside, t, false);
+        e.start = Root(centre, t, true);
+        e.end = Root(centre, t, false);
         if (!std::isnan(e.start) && !std::isnan(e.end)) {
           e.time = (e.start + e.end) / 2;
           Contacts(e);
           found_.push_back(e);
         }
-      } else if (OutlineMeasure(deepest, k, fromSun, OuterGrowth(e, deepest)) < 0) {
+      } else if (OutlineMeasure(deepest, k, fromSun, GrowthsFor(e, deepest).outer) < 0) {
         e.partial = true;
         Contacts(e);
         e.start = e.contacts[0];
@@ -300,9 +303,6 @@ class Finder {
     if (e.kind == EventKind::kEclipse) return {r - spread, -r - spread, r + spread};
     return {r, -r, 0};
   }
-  static double OuterGrowth(const Event& e, const Scene& middle) {
-    return GrowthsFor(e, middle).outer;
-  }
 
   // The four contacts of a transit, occultation, shadow transit or eclipse,
   // and Titan's penumbral ones. The moon's disc against the globe's outline
@@ -316,13 +316,7 @@ class Finder {
     const int k = e.moon;
     const bool fromSun = e.kind == EventKind::kShadowTransit || e.kind == EventKind::kEclipse;
     const Growths g = GrowthsFor(e, maker_.At(e.time, true, 1u << k));
-    const double outer = g.outer, inner = g.inner, penumbra = g.penumbra;
-    auto measure = [&](double grow) {
-      return [this, k, fromSun, grow](double t) {
-        return OutlineMeasure(maker_.At(t, true, 1u << k), k, fromSun, grow);
-      };
-    };
-    const auto outside = measure(outer), inside = measure(inner);
+    const auto outside = Measure(k, fromSun, g.outer), inside = Measure(k, fromSun, g.inner);
     e.contacts[0] = Root(outside, e.start, true);
     e.contacts[3] = Root(outside, e.end, false);
     if (inside(e.time) < 0) {  // wholly inside at the middle: not a grazing event
@@ -330,7 +324,7 @@ class Finder {
       e.contacts[2] = Root(inside, e.end, false);
     }
     if (fromSun && k == kTitan) {
-      const auto penumbral = measure(penumbra);
+      const auto penumbral = Measure(k, fromSun, g.penumbra);
       e.penumbraStart = Root(penumbral, e.start, true);
       e.penumbraEnd = Root(penumbral, e.end, false);
     }

@@ -7,23 +7,21 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "time/civil_time.h"
 #include "time/offset_text.h"
 
 namespace ringeye {
 
 namespace {
 
-constexpr double kUnixEpochJd = 2440587.5;
 constexpr int kWestmostHours = -12, kEastmostHours = 14;  // the world's zones
 
 date::sys_seconds SecondsOf(double jdUt) {
   return date::sys_seconds{
-      std::chrono::seconds{static_cast<long long>(std::floor((jdUt - kUnixEpochJd) * 86400))}};
+      std::chrono::seconds{static_cast<long long>(std::floor(UnixTimeOf(jdUt)))}};
 }
 
 }  // namespace
-
-double JulianDateOfUnixTime(double seconds) { return kUnixEpochJd + seconds / 86400.0; }
 
 std::optional<LocalZone> LocalZone::Read(const std::string& text) {
   LocalZone zone;

@@ -9,9 +9,6 @@
 
 namespace ringeye {
 
-// The Julian date (UT) of a count of seconds since 1970-01-01 00:00 UT.
-double JulianDateOfUnixTime(double seconds);
-
 class LocalZone {
  public:
   // "5.5", "5:30", "-3:30", "1" (hours from UT, -12 to 14, in quarters) or a

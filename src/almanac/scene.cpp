@@ -65,9 +65,13 @@ Side SideSeenFromEarth(const Scene& scene, int k) {
   return SideOfGlobeAt(scene, ApparentOffset(scene, k), kTowardEarth);
 }
 
+Vec3 ViewedOffset(const Scene& scene, int k, bool fromSun) {
+  return fromSun ? scene.moon[static_cast<std::size_t>(k)] : ApparentOffset(scene, k);
+}
+
 double OutlineMeasure(const Scene& scene, int k, bool fromSun, double grow) {
-  const Vec3 m = fromSun ? scene.moon[static_cast<std::size_t>(k)] : ApparentOffset(scene, k);
-  const OnOutline at = Against(scene, m, fromSun ? scene.sun : kTowardEarth, grow);
+  const OnOutline at =
+      Against(scene, ViewedOffset(scene, k, fromSun), ViewAxis(scene, fromSun), grow);
   return std::sqrt(at.x * at.x + at.y * at.y) - 1;
 }
 

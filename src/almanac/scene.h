@@ -56,6 +56,13 @@ inline Side SideFrom(const Scene& scene, int k, bool fromSun) {
   return fromSun ? SideOfGlobe(scene, k, scene.sun) : SideSeenFromEarth(scene, k);
 }
 
+// Moon k's place as seen from the Sun (its place in the frame) or from the
+// Earth (its apparent offset), and the unit direction of that viewer.
+Vec3 ViewedOffset(const Scene& scene, int k, bool fromSun);
+inline Vec3 ViewAxis(const Scene& scene, bool fromSun) {
+  return fromSun ? scene.sun : kTowardEarth;
+}
+
 // Where moon k's centre stands against the outline grown by `grow` km on
 // both of its axes (shrunk when negative), seen from the Earth (by the
 // apparent offset) or from the Sun: the outline's normalised radius through

@@ -18,30 +18,21 @@ namespace ringeye {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kArcsec = kRadPerDeg / 3600;
 
 // Right ascension and declination (rad) of a J2000 direction at the equinox
 // of jdTt: precession by the IAU 1976 angles.
 RaDec OfDate(const Vec3& j2000, double jdTt) {
   const RaDec at = RaDecOf(Unit(j2000));
   const double T = (jdTt - kJ2000) / kDaysPerCentury;
-  const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * kArcsec;
-  const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * kArcsec;
-  const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * kArcsec;
+  const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * kRadPerArcsec;
+  const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * kRadPerArcsec;
+  const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * kRadPerArcsec;
   const double a = std::cos(at.dec) * std::sin(at.ra + zeta);
   const double b = std::cos(theta) * std::cos(at.dec) * std::cos(at.ra + zeta) -
                    std::sin(theta) * std::sin(at.dec);
   const double c = std::sin(theta) * std::cos(at.dec) * std::cos(at.ra + zeta) +
                    std::cos(theta) * std::sin(at.dec);
   return {std::atan2(a, b) + z, std::asin(c)};
-}
-
-// The lift of the atmosphere's refraction at a true altitude (degrees),
-// degrees: Saemundsson's formula for the standard atmosphere, 34' at the
-// horizon; none well below it.
-double Refraction(double altitude) {
-  if (altitude < -1.5) return 0;
-  return 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadPerDeg) / 60;
 }
 
 }  // namespace
@@ -84,6 +75,15 @@ std::optional<Site> ReadSite(const std::string& text) {
   }
   if (parts.size() == 3 && !ReadNumberIn(parts[2], -500, 10000, site.height)) return std::nullopt;
   return site;
+}
+
+double LocalMeanNoon(double jdUt, double longitude) {
+  return std::floor(jdUt + 0.5 + longitude / 360) - longitude / 360;
+}
+
+double Refraction(double altitude) {
+  if (altitude < -1.5) return 0;
+  return 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadPerDeg) / 60;
 }
 
 double MeanSiderealTime(double jdUt) {

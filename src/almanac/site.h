@@ -30,6 +30,15 @@ inline constexpr const char* kSiteForm =
 // [low, high].
 bool ReadNumberIn(const std::string& text, double low, double high, double& out);
 
+// The site's mean noon (by its longitude's own time, not a zone's) on the
+// local mean date of jdUt, Julian date (UT).
+double LocalMeanNoon(double jdUt, double longitude);
+
+// The lift of the atmosphere's refraction at a true altitude (degrees),
+// degrees: Saemundsson's formula for the standard atmosphere, 34' at the
+// horizon; none well below it.
+double Refraction(double altitude);
+
 // Greenwich mean sidereal time at jdUt, rad, 0..2pi.
 double MeanSiderealTime(double jdUt);
 

@@ -1,14 +1,10 @@
 // The coming night's visible events at a site.
 #include "almanac/tonight.h"
 
-#include <cmath>
-
 namespace ringeye {
 
 double ComingNightNoon(double nowJd, double longitude) {
-  const double local = nowJd + 0.5 + longitude / 360;  // local mean days, 0 at a midnight
-  const double noon = std::floor(local - 0.25) + 0.5;  // the noon before, or today's after 6
-  return noon - 0.5 - longitude / 360;
+  return LocalMeanNoon(nowJd - 0.25, longitude);  // the date six hours ago
 }
 
 Tonight TonightAt(const Site& site, double nowJd, Twilight twilight) {

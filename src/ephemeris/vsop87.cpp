@@ -37,7 +37,6 @@ std::array<double, 3> CartesianOf(const EclipticLbr& p) {
 }
 
 EclipticLbr ToFk5(EclipticLbr p, double jdTt) {
-  constexpr double kRadPerArcsec = kRadPerDeg / 3600;
   const double T = (jdTt - kJ2000) / kDaysPerCentury;  // Julian centuries from J2000
   const double moved = p.L - (1.397 * T + 0.00031 * T * T) * kRadPerDeg;
   const double c = std::cos(moved), s = std::sin(moved);

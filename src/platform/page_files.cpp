@@ -4,7 +4,6 @@
 #include <emscripten.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/safe_file.h"
 
@@ -25,12 +24,10 @@ namespace ringeye {
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   const int size = ringeye_js_file_size(path.c_str());
   if (size < 0) throw FileProblem("cannot open the file: No such file or directory");
-  if (static_cast<std::size_t>(size) > maxBytes) {
-    throw FileProblem("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
-  }
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size) + 1);
-  ringeye_js_file_read(path.c_str(), bytes.data());
-  return std::string(bytes.begin(), bytes.begin() + size);
+  if (static_cast<std::size_t>(size) > maxBytes) throw FileTooLarge(maxBytes);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  ringeye_js_file_read(path.c_str(), reinterpret_cast<unsigned char*>(text.data()));
+  return text;
 }
 
 void WriteWholeFile(const std::string& path, std::string_view data) {

@@ -148,7 +148,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   struct stat st {};
   if (::fstat(d.fd, &st) != 0) throw FileProblem("cannot read the file: " + Reason());
   if (!S_ISREG(st.st_mode)) throw FileProblem("not a regular file (" + KindOf(st.st_mode) + ")");
-  const FileProblem tooLarge("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
+  const FileProblem tooLarge = FileTooLarge(maxBytes);
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) throw tooLarge;
   std::string text;
   char buffer[4096];

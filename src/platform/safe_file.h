@@ -21,6 +21,11 @@ class FileProblem : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The failure of a file longer than maxBytes.
+inline FileProblem FileTooLarge(std::size_t maxBytes) {
+  return FileProblem("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
+}
+
 // The whole of a regular file of at most maxBytes. Throws FileProblem.
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes);
 

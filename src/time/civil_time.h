@@ -58,4 +58,9 @@ std::string MinuteText(double jd);
 // "YYYY-MM-DDTHH:MM:SSZ".
 std::string SecondText(double jd);
 
+// Unix time: seconds since 1970-01-01 00:00 UT, the Julian date below.
+inline constexpr double kUnixEpochJd = 2440587.5;
+inline double JulianDateOfUnixTime(double seconds) { return kUnixEpochJd + seconds / 86400.0; }
+inline double UnixTimeOf(double jd) { return (jd - kUnixEpochJd) * 86400; }
+
 }  // namespace ringeye

@@ -157,9 +157,7 @@ TEST(Site, SaturnCrossesSixDegreesWhenJplSays) {
       {2, 18, 16, 45.859623, false}, {3, 6, 44, 20.383435, true},   {3, 18, 12, 50.385687, false},
       {4, 6, 40, 22.601451, true},   {4, 18, 8, 54.628325, false},
   };
-  const double degree = 3.14159265358979323846 / 180;
-  // Saemundsson's refraction at a true altitude of 6 degrees, degrees.
-  const double lift = 1.02 / std::tan((6 + 10.3 / (6 + 5.11)) * degree) / 60;
+  const double lift = Refraction(6);  // degrees, at a true altitude of 6 degrees
   SiteSky sky(dss14);
   for (const Crossing& c : crossings) {
     const double tdb =

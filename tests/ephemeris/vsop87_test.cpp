@@ -8,11 +8,36 @@
 #include <libnova/saturn.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "ephemeris/constants.h"
+#include "ephemeris/vsop87_data.h"
 
 namespace ringeye {
+namespace vsop87::packed {  // the program's series packed as the page packs them
+extern const Series kSeries[];
+extern const int kSeriesCount;
+}  // namespace vsop87::packed
 namespace {
+
+// The page's packed terms, read back at start-up, are the program's doubles
+// to the last bit.
+TEST(Vsop87, PackedTermsReadBackExactly) {
+  namespace trimmed = vsop87::trimmed;
+  namespace packed = vsop87::packed;
+  ASSERT_EQ(packed::kSeriesCount, trimmed::kSeriesCount);
+  int terms = 0;
+  for (int s = 0; s < trimmed::kSeriesCount; ++s) {
+    ASSERT_EQ(packed::kSeries[s].count, trimmed::kSeries[s].count);
+    for (int i = 0; i < trimmed::kSeries[s].count; ++i, ++terms) {
+      EXPECT_EQ(std::memcmp(&packed::kSeries[s].terms[i], &trimmed::kSeries[s].terms[i],
+                            sizeof(vsop87::Term)),
+                0)
+          << "series " << s << ", term " << i;
+    }
+  }
+  EXPECT_EQ(terms, vsop87::trimmed::kTermsKept);
+}
 
 struct Xyz {
   double x, y, z;
