@@ -81,6 +81,7 @@ double SunRingLatitude(const Scene& scene) { return std::asin(Dot(scene.pole, sc
 SceneMaker::SceneMaker(MoonModel model) {
   InitialiseState(state_);
   state_.moonModel = model;
+  state_.moonSpans.cut = MoonSpans::Cut::kAlmanac;
 }
 
 Scene SceneMaker::At(double jdUt, bool withMoons, unsigned which) {

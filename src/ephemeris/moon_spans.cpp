@@ -5,25 +5,56 @@
 
 #include "ephemeris/constants.h"
 #include "ephemeris/tass17_data.h"
+#include "ephemeris/tass17_nodes.h"
 
 namespace ringeye {
 
 namespace {
 
+using Cut = MoonSpans::Cut;
+
+// Moon i's nodes for the sky's spans, made when its first span is fitted
+// (each a constant table, built once).
+template <std::size_t I>
+const TassNodes& NodesFor() {
+  static const TassNodes kNodes(static_cast<int>(I), MoonSpanShapes(Cut::kSky)[I].days,
+                                MoonSpanShapes(Cut::kSky)[I].coefficients);
+  return kNodes;
+}
+const TassNodes& NodesOf(std::size_t i) {
+  static constexpr const TassNodes& (*kNodes[])() = {NodesFor<0>, NodesFor<1>, NodesFor<2>,
+                                                     NodesFor<3>, NodesFor<4>, NodesFor<5>,
+                                                     NodesFor<6>, NodesFor<7>};
+  return kNodes[i]();
+}
+
 // Fits moon i over span number n: the series at the span's Chebyshev nodes,
 // turned into coefficients.
 void Fit(MoonSpans& spans, std::size_t i, long long n) {
-  const MoonSpanShape shape = MoonSpanShapes()[i];
+  const MoonSpanShape shape = MoonSpanShapes(spans.cut)[i];
   const int count = shape.coefficients;
   const double start = tass17::kEpochJd + static_cast<double>(n) * shape.days;
+  std::array<MoonVectors, MoonSpans::kMaxCoefficients> at;
+  std::array<double, MoonSpans::kMaxCoefficients> node;  // x_j, -1..1
+  if (spans.cut == Cut::kSky) {
+    const TassNodes& nodes = NodesOf(i);
+    nodes.At(start, at.data());
+    for (int j = 0; j < count; ++j) node[static_cast<std::size_t>(j)] = nodes.Node(j);
+  } else {
+    for (int j = 0; j < count; ++j) {
+      const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);
+      node[static_cast<std::size_t>(j)] = x;
+      at[static_cast<std::size_t>(j)] =
+          TassMoonAt(static_cast<int>(i), start + (x + 1) / 2 * shape.days, TassFrame::kEquator);
+    }
+  }
   // c_k = 2/N sum over the nodes x_j of f(x_j) T_k(x_j), with T_k by its
   // recurrence; c_0 is halved.
   auto& out = spans.coefficient[i];
   for (auto& k : out) k.fill(0);
   for (int j = 0; j < count; ++j) {
-    const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);  // -1..1
-    const MoonVectors v =
-        TassMoonAt(static_cast<int>(i), start + (x + 1) / 2 * shape.days, TassFrame::kEquator);
+    const double x = node[static_cast<std::size_t>(j)];
+    const MoonVectors& v = at[static_cast<std::size_t>(j)];
     const double f[6] = {v.position[0], v.position[1], v.position[2],
                          v.velocity[0], v.velocity[1], v.velocity[2]};
     double before = 1, now = x;  // T_{k-1}, T_k
@@ -42,32 +73,52 @@ void Fit(MoonSpans& spans, std::size_t i, long long n) {
   spans.fitted[i] = true;
 }
 
+// Two of a row's six components, worked on together (the same operations,
+// in the same order, as one at a time).
+using Pair = double __attribute__((vector_size(16)));
+Pair PairAt(const double* p) {
+  Pair v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+
 // The fitted series of moon i at u (-1..1 across its span), by Clenshaw's rule.
 MoonVectors Evaluate(const MoonSpans& spans, std::size_t i, double u) {
-  const int count = MoonSpanShapes()[i].coefficients;
+  const int count = MoonSpanShapes(spans.cut)[i].coefficients;
   const auto& a = spans.coefficient[i];
-  std::array<double, 6> b1{}, b2{};
+  const Pair twoU = {2 * u, 2 * u}, us = {u, u};
+  // b_{k+1} and b_{k+2} of x and y, z and x', y' and z'.
+  Pair xy1 = {}, zx1 = {}, yz1 = {}, xy2 = {}, zx2 = {}, yz2 = {};
   for (int k = count - 1; k >= 1; --k) {
-    const auto& ak = a[static_cast<std::size_t>(k)];
-    for (std::size_t c = 0; c < 6; ++c) {
-      const double b = 2 * u * b1[c] - b2[c] + ak[c];
-      b2[c] = b1[c];
-      b1[c] = b;
-    }
+    const double* ak = a[static_cast<std::size_t>(k)].data();
+    const Pair xy = twoU * xy1 - xy2 + PairAt(ak);
+    const Pair zx = twoU * zx1 - zx2 + PairAt(ak + 2);
+    const Pair yz = twoU * yz1 - yz2 + PairAt(ak + 4);
+    xy2 = xy1, zx2 = zx1, yz2 = yz1;
+    xy1 = xy, zx1 = zx, yz1 = yz;
   }
-  MoonVectors v{};
-  for (std::size_t c = 0; c < 3; ++c) {
-    v.position[c] = u * b1[c] - b2[c] + a[0][c];
-    v.velocity[c] = u * b1[c + 3] - b2[c + 3] + a[0][c + 3];
-  }
-  return v;
+  const double* a0 = a[0].data();
+  const Pair xy = us * xy1 - xy2 + PairAt(a0);
+  const Pair zx = us * zx1 - zx2 + PairAt(a0 + 2);
+  const Pair yz = us * yz1 - yz2 + PairAt(a0 + 4);
+  return {{xy[0], xy[1], zx[0]}, {zx[1], yz[0], yz[1]}};
 }
 
 }  // namespace
 
-const std::array<MoonSpanShape, 8>& MoonSpanShapes() {
+const std::array<MoonSpanShape, 8>& MoonSpanShapes(MoonSpans::Cut cut) {
   // Mimas, Enceladus, Tethys, Dione, Rhea, Titan, Iapetus, Hyperion.
-  static constexpr std::array<MoonSpanShape, 8> kShapes = {{
+  static constexpr std::array<MoonSpanShape, 8> kSky = {{
+      {1, 26},
+      {1, 16},
+      {2, 20},
+      {2, 16},
+      {2, 16},
+      {4, 20},
+      {4, 28},
+      {8, 24},
+  }};
+  static constexpr std::array<MoonSpanShape, 8> kAlmanac = {{
       {4, 80},
       {4, 44},
       {8, 52},
@@ -77,7 +128,7 @@ const std::array<MoonSpanShape, 8>& MoonSpanShapes() {
       {16, 80},
       {32, 72},
   }};
-  return kShapes;
+  return cut == Cut::kSky ? kSky : kAlmanac;
 }
 
 std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans, unsigned which) {
@@ -89,11 +140,15 @@ std::array<MoonVectors, 8> TassMoonsThroughSpans(double jdTdb, MoonSpans& spans,
       out[i] = TassMoonAt(static_cast<int>(i), jdTdb, TassFrame::kEquator);
       continue;
     }
-    const double days = MoonSpanShapes()[i].days;
+    const double days = MoonSpanShapes(spans.cut)[i].days;
     const double at = (jdTdb - tass17::kEpochJd) / days;  // span number, with fraction
     const auto n = static_cast<long long>(std::floor(at));
     if (!spans.fitted[i] || spans.span[i] != n) {
-      if (!spans.wasAsked[i] || spans.asked[i] != n) {
+      // The sky walking on from the span fitted into the next (or back into
+      // the one before) is fitted at once.
+      const bool walking = spans.cut == Cut::kSky && spans.fitted[i] &&
+                           (spans.span[i] == n - 1 || spans.span[i] == n + 1);
+      if (!walking && (!spans.wasAsked[i] || spans.asked[i] != n)) {
         // The first instant of this span: the series itself, and the span noted.
         spans.asked[i] = n;
         spans.wasAsked[i] = true;

@@ -180,10 +180,10 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.ringTiltFromEarth =
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
                                D(s.saturnCoDeclination), D(s.saturnRightAscension))));
+  if (s.moonModel == MoonModel::kPrecise) ComputePreciseSkyIfCarried(s);
+  // The apparent orbit drawn for key o, turned as Saturn now stands in the
+  // model in use.
   IapetusOrbit(s);
-  if (s.moonModel == MoonModel::kPrecise && ComputePreciseSkyIfCarried(s)) {
-    IapetusOrbit(s);  // the apparent orbit drawn for key o, turned as Saturn now stands
-  }
 }
 
 bool MoonInFront(const ObservationState& s, int k) {

@@ -7,18 +7,14 @@
 
 #include "ephemeris/constants.h"
 #include "ephemeris/tass17_data.h"
+#include "ephemeris/tass17_parts.h"
 
 namespace ringeye {
 
-namespace {
+using tass17_parts::Sums;
+using tass17_parts::Terms;
 
-// The sums of one moon's four series before the constants are added.
-struct Sums {
-  double meanMotion = 0;  // sum of A cos(theta), dimensionless
-  double longitude = 0;   // sum of A sin(theta), rad
-  double k = 0, h = 0;    // sums of A cos(theta), A sin(theta)
-  double q = 0, p = 0;    // likewise
-};
+namespace {
 
 bool Unmultiplied(const tass17::Term& term) {
   for (int m : term.multiplier) {
@@ -27,14 +23,10 @@ bool Unmultiplied(const tass17::Term& term) {
   return true;
 }
 
-// Where the terms lie: each moon's together, [first, end) by TASS index; the
-// terms of the long-period longitudes in the data's order; and which of those
-// longitudes each moon's terms are multiplied by (bit j for Lambda_j).
-struct TermIndex {
-  int first[8], end[8];
-  std::vector<int> longPeriod;
-  unsigned multipliedBy[8];
-};
+}  // namespace
+
+namespace tass17_parts {
+
 const TermIndex& Terms() {
   static const TermIndex kIndex = [] {
     using namespace tass17;
@@ -55,6 +47,51 @@ const TermIndex& Terms() {
   }();
   return kIndex;
 }
+
+TassElements ElementsOf(std::size_t i, double t, const Sums& s) {
+  const tass17::MoonConstants& c = tass17::kMoonConstants[i];
+  double lambda = std::fmod(c.cLambda + c.N * t + s.longitude, kTwoPi);
+  if (lambda < 0) lambda += kTwoPi;
+  return {c.N * (1 + c.cN + s.meanMotion), lambda, c.cK + s.k, c.cH + s.h, c.cQ + s.q, c.cP + s.p};
+}
+
+MoonVectors FromElements(const TassElements& e, double mu) {
+  const double a = std::cbrt(mu / (e.n * e.n));  // semi-major axis, AU
+  // The eccentric longitude F: F - k sin F + h cos F = lambda.
+  double F = e.lambda;
+  for (int i = 0; i < 30; ++i) {
+    const double step = (e.lambda - F + e.k * std::sin(F) - e.h * std::cos(F)) /
+                        (1 - e.k * std::cos(F) - e.h * std::sin(F));
+    F += step;
+    if (std::fabs(step) < 1e-14) break;
+  }
+  const double cF = std::cos(F), sF = std::sin(F);
+  const double beta = 1 / (1 + std::sqrt(1 - e.k * e.k - e.h * e.h));
+  const double hk = beta * e.h * e.k;
+  // In the orbit's plane, AU, and their rates, AU/day.
+  const double X = a * ((1 - beta * e.h * e.h) * cF + hk * sF - e.k);
+  const double Y = a * ((1 - beta * e.k * e.k) * sF + hk * cF - e.h);
+  const double Fdot = e.n / (1 - e.k * cF - e.h * sF);  // rad/day
+  const double Xdot = a * (-(1 - beta * e.h * e.h) * sF + hk * cF) * Fdot;
+  const double Ydot = a * ((1 - beta * e.k * e.k) * cF - hk * sF) * Fdot;
+  // Tilted by the inclination vector into the TASS frame.
+  const double chi = std::sqrt(1 - e.p * e.p - e.q * e.q);  // cos(I/2)
+  auto tilt = [&](double u, double v) -> Vec3 {
+    return {(1 - 2 * e.p * e.p) * u + 2 * e.p * e.q * v,
+            2 * e.p * e.q * u + (1 - 2 * e.q * e.q) * v, 2 * chi * (e.q * v - e.p * u)};
+  };
+  return {tilt(X, Y), tilt(Xdot, Ydot)};
+}
+
+MoonVectors InFrame(std::size_t i, const TassElements& e, TassFrame frame) {
+  const auto& m = frame == TassFrame::kEcliptic ? tass17::kToEcliptic : tass17::kToEquator;
+  const MoonVectors v = FromElements(e, tass17::kMoonConstants[i].mu);
+  return {Turn(m, v.position), Turn(m, v.velocity)};
+}
+
+}  // namespace tass17_parts
+
+namespace {
 
 // The sums of every moon's series, or of moon `only` alone (0..7; the other
 // sums stay 0). Each moon's sums are the same to the last bit either way.
@@ -100,44 +137,8 @@ std::array<Sums, 8> SumSeries(double t, int only = -1) {
 
 std::array<TassElements, 8> ElementsFromSums(double t, const std::array<Sums, 8>& sums) {
   std::array<TassElements, 8> out{};
-  for (std::size_t i = 0; i < 8; ++i) {
-    const tass17::MoonConstants& c = tass17::kMoonConstants[i];
-    const Sums& s = sums[i];
-    double lambda = std::fmod(c.cLambda + c.N * t + s.longitude, kTwoPi);
-    if (lambda < 0) lambda += kTwoPi;
-    out[i] = {
-        c.N * (1 + c.cN + s.meanMotion), lambda, c.cK + s.k, c.cH + s.h, c.cQ + s.q, c.cP + s.p};
-  }
+  for (std::size_t i = 0; i < 8; ++i) out[i] = tass17_parts::ElementsOf(i, t, sums[i]);
   return out;
-}
-
-// Position and velocity in the TASS frame from one moon's elements.
-MoonVectors FromElements(const TassElements& e, double mu) {
-  const double a = std::cbrt(mu / (e.n * e.n));  // semi-major axis, AU
-  // The eccentric longitude F: F - k sin F + h cos F = lambda.
-  double F = e.lambda;
-  for (int i = 0; i < 30; ++i) {
-    const double step = (e.lambda - F + e.k * std::sin(F) - e.h * std::cos(F)) /
-                        (1 - e.k * std::cos(F) - e.h * std::sin(F));
-    F += step;
-    if (std::fabs(step) < 1e-14) break;
-  }
-  const double cF = std::cos(F), sF = std::sin(F);
-  const double beta = 1 / (1 + std::sqrt(1 - e.k * e.k - e.h * e.h));
-  const double hk = beta * e.h * e.k;
-  // In the orbit's plane, AU, and their rates, AU/day.
-  const double X = a * ((1 - beta * e.h * e.h) * cF + hk * sF - e.k);
-  const double Y = a * ((1 - beta * e.k * e.k) * sF + hk * cF - e.h);
-  const double Fdot = e.n / (1 - e.k * cF - e.h * sF);  // rad/day
-  const double Xdot = a * (-(1 - beta * e.h * e.h) * sF + hk * cF) * Fdot;
-  const double Ydot = a * ((1 - beta * e.k * e.k) * cF - hk * sF) * Fdot;
-  // Tilted by the inclination vector into the TASS frame.
-  const double chi = std::sqrt(1 - e.p * e.p - e.q * e.q);  // cos(I/2)
-  auto tilt = [&](double u, double v) -> Vec3 {
-    return {(1 - 2 * e.p * e.p) * u + 2 * e.p * e.q * v,
-            2 * e.p * e.q * u + (1 - 2 * e.q * e.q) * v, 2 * chi * (e.q * v - e.p * u)};
-  };
-  return {tilt(X, Y), tilt(Xdot, Ydot)};
 }
 
 }  // namespace
@@ -149,22 +150,15 @@ std::array<TassElements, 8> TassElementsAt(double jdTdb) {
 
 std::array<MoonVectors, 8> TassMoonsAt(double jdTdb, TassFrame frame) {
   const auto elements = TassElementsAt(jdTdb);
-  const auto& m = frame == TassFrame::kEcliptic ? tass17::kToEcliptic : tass17::kToEquator;
   std::array<MoonVectors, 8> out{};
-  for (std::size_t i = 0; i < 8; ++i) {
-    const MoonVectors v = FromElements(elements[i], tass17::kMoonConstants[i].mu);
-    out[i] = {Turn(m, v.position), Turn(m, v.velocity)};
-  }
+  for (std::size_t i = 0; i < 8; ++i) out[i] = tass17_parts::InFrame(i, elements[i], frame);
   return out;
 }
 
 MoonVectors TassMoonAt(int index, double jdTdb, TassFrame frame) {
   const double t = jdTdb - tass17::kEpochJd;
   const auto i = static_cast<std::size_t>(index);
-  const TassElements e = ElementsFromSums(t, SumSeries(t, index))[i];
-  const auto& m = frame == TassFrame::kEcliptic ? tass17::kToEcliptic : tass17::kToEquator;
-  const MoonVectors v = FromElements(e, tass17::kMoonConstants[i].mu);
-  return {Turn(m, v.position), Turn(m, v.velocity)};
+  return tass17_parts::InFrame(i, tass17_parts::ElementsOf(i, t, SumSeries(t, index)[i]), frame);
 }
 
 const Rotation& EclipticToEquator() {

@@ -61,7 +61,9 @@ struct PlanetNodes {
 // One span a moon, so its size is fixed.
 struct MoonSpans {
   static constexpr std::size_t kMaxCoefficients = 80;
-  bool enabled = true;               // false: every instant straight from the series
+  enum class Cut { kSky, kAlmanac };  // the spans' lengths and fitting (moon_spans.h)
+  bool enabled = true;                // false: every instant straight from the series
+  Cut cut = Cut::kSky;
   std::array<long long, 8> span{};   // by TASS index: the span fitted, counted from the epoch
   std::array<bool, 8> fitted{};      // true once span[] holds a fit
   std::array<long long, 8> asked{};  // the span of the last instant served without a fit
