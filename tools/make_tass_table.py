@@ -51,10 +51,16 @@ def main():
             out.append(f"    {{{', '.join(r)}}},")
         out.append("}};")
     out.append(f"const int kTermCount = {len(rows)};")
-    out.append("const Term kTerms[] = {")
-    for moon, elem, ks, a, phi, nu in rows:
-        out.append(f"    {{{moon}, {elem}, {{{', '.join(ks)}}}, {a}, {phi}, {nu}}},")
-    out.append("};")
+    columns = (("std::int8_t", "kTermMoon", lambda r: str(r[0])),
+               ("std::int8_t", "kTermSeries", lambda r: str(r[1])),
+               ("std::int8_t", "kTermMultiplier[][7]", lambda r: "{" + ", ".join(r[2]) + "}"),
+               ("double", "kTermA", lambda r: r[3]), ("double", "kTermPhi", lambda r: r[4]),
+               ("double", "kTermNu", lambda r: r[5]))
+    for kind, name, text in columns:
+        brackets = "" if name.endswith("]") else "[]"
+        out.append(f"const {kind} {name}{brackets} = {{")
+        out.extend(f"    {text(r)}," for r in rows)
+        out.append("};")
     out += ["", "}  // namespace ringeye::tass17", ""]
     with open(output + ".tmp", "w", encoding="utf-8") as f:
         f.write("\n".join(out))

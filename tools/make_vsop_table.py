@@ -11,12 +11,13 @@ for L and B, DISTANCE AU for R; 0 0 keeps every term. A radius moves Saturn's
 direction from the Earth far less than an angle does, so DISTANCE may be
 larger. Numbers are
 copied as the same decimal strings, so the compiled doubles are exactly those
-the data give. With "packed", each number is kept as its decimal digits (a
-byte: 0x80 when negative, plus the number of decimal places; then the digits'
-whole number in base 128, least significant first, the high bit marking a
-byte that more follow) and read back at start-up by strtod, which rounds the
-decimal text as the compiler does: the same doubles in about two thirds of
-the bytes."""
+the data give. With "packed", each number is kept as its decimal digits: a
+byte for its sign (0x80) and its number of decimal places, and the digits'
+whole number in a fixed number of bytes, the numbers of a kind side by side
+a byte at a time (all the low bytes, then the next ones, which gzip packs
+well); a frequency C, the same in many series, is kept once and each term
+names it. The numbers are read back at start-up by strtod, which rounds the
+decimal text as the compiler does: the same doubles in fewer bytes."""
 import json
 import re
 import sys
@@ -41,8 +42,8 @@ def read_series(path):
     return data
 
 
-def packed_number(text):
-    """A number's bytes in the packed form."""
+def decimal_parts(text):
+    """A number's sign-and-places byte and its digits' whole number."""
     sign, digits, exponent = Decimal(text).as_tuple()
     whole = int("".join(map(str, digits))) if digits else 0
     if exponent > 0:
@@ -51,13 +52,38 @@ def packed_number(text):
     places = -exponent
     if places > 127:
         sys.exit(f"make_vsop_table: too many decimal places in {text}")
-    out = [(0x80 if sign else 0) | places]
-    while True:
-        low = whole & 0x7F
-        whole >>= 7
-        out.append(low | (0x80 if whole else 0))
-        if not whole:
-            return out
+    return (0x80 if sign else 0) | places, whole
+
+
+def side_by_side(wholes):
+    """Whole numbers in the fewest bytes that hold the largest, a byte of each
+    number at a time, lowest first; and that width."""
+    width = max(1, (max(wholes).bit_length() + 7) // 8)
+    return [(w >> (8 * b)) & 0xFF for b in range(width) for w in wholes], width
+
+
+def packed_blob(terms):
+    """Every term's numbers packed (see the module's note) and the C++ that
+    names the parts' widths."""
+    unique_c = sorted(set(t[2] for t in terms), key=Decimal)
+    which_c = {c: i for i, c in enumerate(unique_c)}
+    heads, wholes = {}, {}
+    for key, texts in (("A", [t[0] for t in terms]), ("B", [t[1] for t in terms]),
+                       ("C", unique_c)):
+        parts = [decimal_parts(x) for x in texts]
+        heads[key] = [h for h, _ in parts]
+        wholes[key] = [w for _, w in parts]
+    blob = heads["A"] + heads["B"] + heads["C"]
+    widths = {}
+    for key in ("A", "B", "C"):
+        part, widths[key] = side_by_side(wholes[key])
+        blob += part
+    index, index_width = side_by_side([which_c[t[2]] for t in terms])
+    blob += index
+    names = [f"constexpr int kTerms = {len(terms)}, kFrequencies = {len(unique_c)};",
+             f"constexpr int kWidthA = {widths['A']}, kWidthB = {widths['B']}, "
+             f"kWidthC = {widths['C']}, kWidthIndex = {index_width};"]
+    return blob, names
 
 
 def main():
@@ -72,7 +98,7 @@ def main():
            "extern const int kSeriesCount, kTermsKept, kTermsPublished;", "",
            "namespace {", ""]
     series_rows = []
-    blob, unpack = [], []
+    packed_terms, unpack = [], []
     kept = total = 0
     for (planet, p), data in zip(PLANETS, planets):
         for c, coordinate in enumerate(COORDINATES):
@@ -88,52 +114,59 @@ def main():
                 name = f"k{planet[1:]}{coordinate}{n}"
                 if packed:
                     out.append(f"ringeye::vsop87::Term {name}[{len(chosen)}];")
-                    for t in chosen:
-                        for number in t:
-                            blob.extend(packed_number(number))
-                    unpack.append(f"    Unpack({name}, {len(chosen)}, at);")
+                    packed_terms.extend(chosen)
+                    unpack.append(f"  Unpack({name}, {len(chosen)}, term);")
                 else:
                     out.append(f"constexpr ringeye::vsop87::Term {name}[] = {{")
                     out.extend(f"    {{{a}, {b}, {cc}}}," for a, b, cc in chosen)
                     out.append("};")
                 series_rows.append(f"    {{{p}, {c}, {n}, {name}, {len(chosen)}}},")
     if packed:
-        out += ["", "// Every term's A, B and C in turn, packed (see tools/make_vsop_table.py).",
+        blob, names = packed_blob(packed_terms)
+        out += ["", "// Every term's A, B and C, packed (see tools/make_vsop_table.py): the",
+                "// sign-and-places bytes of the A's, the B's and the frequencies; the",
+                "// A's, B's and frequencies' wholes side by side; each term's frequency.",
                 "constexpr unsigned char kPacked[] = {"]
         for i in range(0, len(blob), 20):
             out.append("    " + ", ".join(str(b) for b in blob[i:i + 20]) + ",")
-        out += ["};", "",
-                "// The next packed number, from at on.",
-                "double Number(const unsigned char*& at) {",
-                "  const bool negative = (*at & 0x80) != 0;",
-                "  const int places = *at++ & 0x7F;",
+        out += ["};"] + names + [
+                "constexpr const unsigned char* kHeadA = kPacked;",
+                "constexpr const unsigned char* kHeadB = kHeadA + kTerms;",
+                "constexpr const unsigned char* kHeadC = kHeadB + kTerms;",
+                "constexpr const unsigned char* kWholeA = kHeadC + kFrequencies;",
+                "constexpr const unsigned char* kWholeB = kWholeA + kWidthA * kTerms;",
+                "constexpr const unsigned char* kWholeC = kWholeB + kWidthB * kTerms;",
+                "constexpr const unsigned char* kIndex = kWholeC + kWidthC * kFrequencies;",
+                "static_assert(kIndex + kWidthIndex * kTerms == kPacked + sizeof kPacked);", "",
+                "// Number i of `count` kept side by side in `width` bytes.",
+                "unsigned long long Whole(const unsigned char* at, int count, int width, int i) {",
                 "  unsigned long long whole = 0;",
-                "  for (int shift = 0;; shift += 7) {",
-                "    const unsigned char b = *at++;",
-                "    whole |= static_cast<unsigned long long>(b & 0x7F) << shift;",
-                "    if (!(b & 0x80)) break;",
-                "  }",
-                "  // The decimal text \"[-]WHOLEe-PLACES\", read as the compiler reads it.",
+                "  for (int b = width - 1; b >= 0; --b) whole = whole << 8 | at[b * count + i];",
+                "  return whole;",
+                "}", "",
+                "// The decimal text \"[-]WHOLEe-PLACES\", read as the compiler reads it.",
+                "double Number(unsigned char head, unsigned long long whole) {",
                 "  char text[48];",
                 "  char* end = text;",
-                "  if (negative) *end++ = '-';",
+                "  if (head & 0x80) *end++ = '-';",
                 "  end = std::to_chars(end, text + 32, whole).ptr;  // 20 digits at most",
                 "  *end++ = 'e';",
                 "  *end++ = '-';",
-                "  end = std::to_chars(end, text + sizeof text, places).ptr;",
+                "  end = std::to_chars(end, text + sizeof text, head & 0x7F).ptr;",
                 "  *end = '\\0';",
                 "  return std::strtod(text, nullptr);",
                 "}", "",
-                "void Unpack(ringeye::vsop87::Term* terms, int count, const unsigned char*& at) {",
-                "  for (int i = 0; i < count; ++i) {",
-                "    terms[i].A = Number(at);",
-                "    terms[i].B = Number(at);",
-                "    terms[i].C = Number(at);",
+                "void Unpack(ringeye::vsop87::Term* terms, int count, int& term) {",
+                "  for (int i = 0; i < count; ++i, ++term) {",
+                "    const auto c = static_cast<int>(Whole(kIndex, kTerms, kWidthIndex, term));",
+                "    terms[i].A = Number(kHeadA[term], Whole(kWholeA, kTerms, kWidthA, term));",
+                "    terms[i].B = Number(kHeadB[term], Whole(kWholeB, kTerms, kWidthB, term));",
+                "    terms[i].C = Number(kHeadC[c], Whole(kWholeC, kFrequencies, kWidthC, c));",
                 "  }",
                 "}", "",
                 "// The terms read back before anything runs.",
                 "const bool kUnpacked = [] {",
-                "  const unsigned char* at = kPacked;"]
+                "  int term = 0;"]
         out += unpack
         out += ["  return true;", "}();"]
     out += ["", "}  // namespace", "", "const ringeye::vsop87::Series kSeries[] = {"]

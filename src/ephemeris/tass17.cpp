@@ -32,11 +32,11 @@ const TermIndex& Terms() {
     using namespace tass17;
     TermIndex r{};
     for (int m = 0; m < 8; ++m) r.first[m] = r.end[m] = 0, r.multipliedBy[m] = 0;
-    for (int i = kTermCount - 1; i >= 0; --i) r.first[kTerms[i].moon] = i;
+    for (int i = kTermCount - 1; i >= 0; --i) r.first[kTermMoon[i]] = i;
     for (int i = 0; i < kTermCount; ++i) {
-      const Term& term = kTerms[i];
+      const Term term = TermAt(i);
       r.end[term.moon] = i + 1;
-      for (int j = 0; j < 7; ++j) {
+      for (std::size_t j = 0; j < 7; ++j) {
         if (term.multiplier[j] != 0) r.multipliedBy[term.moon] |= 1u << j;
       }
       if (term.moon < 7 && term.series == kLongitude && Unmultiplied(term)) {
@@ -102,7 +102,7 @@ std::array<Sums, 8> SumSeries(double t, int only = -1) {
   const unsigned needed = only < 0 ? 0x7Fu : Terms().multipliedBy[only];
   double bigLambda[7] = {};
   for (const int i : Terms().longPeriod) {
-    const Term& term = kTerms[i];
+    const Term term = TermAt(i);
     if (!(needed & (1u << term.moon))) continue;
     bigLambda[term.moon] += term.A * std::sin(term.phi + term.nu * t);
   }
@@ -110,9 +110,9 @@ std::array<Sums, 8> SumSeries(double t, int only = -1) {
   const int first = only < 0 ? 0 : Terms().first[only];
   const int end = only < 0 ? kTermCount : Terms().end[only];
   for (int i = first; i < end; ++i) {
-    const Term& term = kTerms[i];
+    const Term term = TermAt(i);
     double theta = term.phi + term.nu * t;  // the term's argument, rad
-    for (int j = 0; j < 7; ++j) theta += term.multiplier[j] * bigLambda[j];
+    for (std::size_t j = 0; j < 7; ++j) theta += term.multiplier[j] * bigLambda[j];
     const double c = std::cos(theta), s = std::sin(theta);
     Sums& sum = sums[static_cast<std::size_t>(term.moon)];
     switch (term.series) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "ephemeris/vectors.h"
 
@@ -29,13 +30,13 @@ enum Series : int { kMeanMotion = 0, kLongitude = 1, kEccentricity = 2, kInclina
 // One periodic term: A times the cosine or sine of
 // phi + nu t + sum of multiplier[j] * Lambda_j.
 struct Term {
-  std::int8_t moon;           // 0..7
-  std::int8_t series;         // Series
-  std::int8_t multiplier[7];  // multipliers of the long-period longitudes Lambda_0..Lambda_6,
-                              // small whole numbers
-  double A;                   // amplitude: rad in the longitude, otherwise dimensionless
-  double phi;                 // phase, rad
-  double nu;                  // frequency, rad/day
+  int moon;                                    // 0..7
+  int series;                                  // Series
+  std::span<const std::int8_t, 7> multiplier;  // multipliers of the long-period longitudes
+                                               // Lambda_0..Lambda_6, small whole numbers
+  double A;    // amplitude: rad in the longitude, otherwise dimensionless
+  double phi;  // phase, rad
+  double nu;   // frequency, rad/day
 };
 
 extern const double kEpochJd;  // t = JD(TDB) - kEpochJd, days (1980-01-01 12:00 TDB)
@@ -43,6 +44,15 @@ extern const MoonConstants kMoonConstants[8];
 extern const Rotation kToEcliptic;  // TASS frame to the J2000 ecliptic (VSOP87 frame)
 extern const Rotation kToEquator;   // TASS frame to the J2000 equator (FK5)
 extern const int kTermCount;
-extern const Term kTerms[];  // grouped by moon, each moon's terms in the data's order
+// The terms, a column each (grouped by moon, each moon's terms in the data's
+// order): each column's numbers side by side pack well in the page.
+extern const std::int8_t kTermMoon[], kTermSeries[], kTermMultiplier[][7];
+extern const double kTermA[], kTermPhi[], kTermNu[];
+
+// Term i (0..kTermCount-1).
+inline Term TermAt(int i) {
+  return {kTermMoon[i], kTermSeries[i], std::span<const std::int8_t, 7>(kTermMultiplier[i]),
+          kTermA[i],    kTermPhi[i],    kTermNu[i]};
+}
 
 }  // namespace ringeye::tass17

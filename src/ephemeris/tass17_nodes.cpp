@@ -50,7 +50,7 @@ TassNodes::TassNodes(int index, double days, int count)
     fraction_.push_back((x + 1) / 2);
   }
   for (int i = terms.first[index]; i < terms.end[index]; ++i) {
-    const Term& term = kTerms[i];
+    const Term term = TermAt(i);
     bool multiplied = false;
     for (int m : term.multiplier) {
       multiplied = multiplied || m != 0;
@@ -58,10 +58,10 @@ TassNodes::TassNodes(int index, double days, int count)
     }
     const Group* last = groups_.empty() ? nullptr : &groups_.back();
     bool same = last && last->series == term.series;
-    for (int k = 0; same && k < 7; ++k) same = last->multiplier[k] == term.multiplier[k];
+    for (std::size_t k = 0; same && k < 7; ++k) same = last->multiplier[k] == term.multiplier[k];
     if (!same) {
       Group g{terms_.size(), terms_.size(), term.series, {}, multiplied};
-      for (int k = 0; k < 7; ++k) g.multiplier[k] = term.multiplier[k];
+      for (std::size_t k = 0; k < 7; ++k) g.multiplier[k] = term.multiplier[k];
       groups_.push_back(g);
     }
     terms_.push_back(i);
@@ -70,9 +70,9 @@ TassNodes::TassNodes(int index, double days, int count)
   ownTerms_ = terms_.size();
   multipliedBy_ = terms.multipliedBy[index];
   for (const int i : terms.longPeriod) {
-    if (!(multipliedBy_ & (1u << kTerms[i].moon))) continue;
+    if (!(multipliedBy_ & (1u << kTermMoon[i]))) continue;
     terms_.push_back(i);
-    lambdaOf_.push_back(kTerms[i].moon);
+    lambdaOf_.push_back(kTermMoon[i]);
   }
   // Each term's turn from the middle of a span to the nodes of the first
   // half (x > 0), [j * terms + slot]; node count - 1 - j turns the other way.
@@ -82,7 +82,7 @@ TassNodes::TassNodes(int index, double days, int count)
   for (std::size_t j = 0; j < half; ++j) {
     const double offset = fraction_[j] * days_ - days_ / 2;  // days from the middle
     for (std::size_t slot = 0; slot < terms_.size(); ++slot) {
-      const double turn = kTerms[terms_[slot]].nu * offset;
+      const double turn = kTermNu[terms_[slot]] * offset;
       turnCos_[j * terms_.size() + slot] = std::cos(turn);
       turnSin_[j * terms_.size() + slot] = std::sin(turn);
     }
@@ -96,7 +96,7 @@ void TassNodes::At(double startJdTdb, MoonVectors* out) const {
   // Each term's amplitude times the cosine and sine of its argument at the middle.
   std::vector<double> ac(n), as(n);
   for (std::size_t slot = 0; slot < n; ++slot) {
-    const Term& term = kTerms[terms_[slot]];
+    const Term term = TermAt(terms_[slot]);
     const double theta = term.phi + term.nu * middle;
     ac[slot] = term.A * std::cos(theta);
     as[slot] = term.A * std::sin(theta);
