@@ -275,29 +275,29 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
     std::fill(visited_.begin(), visited_.end(), 0);
     fillStamp_ = 1;
   }
-  const std::uint16_t stamp = fillStamp_;
-  auto open = [&](int x, int y) {
-    const std::size_t i = Index(x, y);
-    return visited_[i] != stamp && pixels_[i] != borderC;
-  };
-  std::vector<std::pair<int, int>> stack;
+  const std::uint8_t stamp = fillStamp_;
+  std::vector<std::pair<int, int>>& stack = fillStack_;  // kept from fill to fill
+  stack.clear();
   stack.emplace_back(x0, y0);
   while (!stack.empty()) {
-    auto [x, y] = stack.back();
+    const auto [x, y] = stack.back();
     stack.pop_back();
-    if (!open(x, y)) continue;
+    std::uint8_t* pixel = &pixels_[Index(0, y)];  // the row's
+    std::uint8_t* seen = &visited_[Index(0, y)];
+    auto open = [&](int i) { return seen[i] != stamp && pixel[i] != borderC; };
+    if (!open(x)) continue;
     int left = x, right = x;
-    while (left > 0 && open(left - 1, y)) --left;
-    while (right < kWidth - 1 && open(right + 1, y)) ++right;
-    for (int i = left; i <= right; ++i) {
-      visited_[Index(i, y)] = stamp;
-      pixels_[Index(i, y)] = fillC;
-    }
+    while (left > 0 && open(left - 1)) --left;
+    while (right < kWidth - 1 && open(right + 1)) ++right;
+    std::fill(seen + left, seen + right + 1, stamp);
+    std::fill(pixel + left, pixel + right + 1, fillC);
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= kHeight) continue;
+      const std::uint8_t* nextPixel = &pixels_[Index(0, ny)];
+      const std::uint8_t* nextSeen = &visited_[Index(0, ny)];
       bool inRun = false;
       for (int i = left; i <= right; ++i) {
-        const bool o = open(i, ny);
+        const bool o = nextSeen[i] != stamp && nextPixel[i] != borderC;
         if (o && !inRun) stack.emplace_back(i, ny);
         inRun = o;
       }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/font.h"
@@ -106,8 +107,9 @@ class Screen {
   void Touch() { ++generation_; }
 
   std::vector<std::uint8_t> pixels_;
-  std::vector<std::uint16_t> visited_;  // scratch of FloodFill: == fillStamp_ when visited
-  std::uint16_t fillStamp_ = 0;         // the current fill's mark in visited_
+  std::vector<std::uint8_t> visited_;           // scratch of FloodFill: == fillStamp_ when visited
+  std::uint8_t fillStamp_ = 0;                  // the current fill's mark in visited_
+  std::vector<std::pair<int, int>> fillStack_;  // scratch of FloodFill: runs still to look at
   Mode mode_ = Mode::kText;
   int row_ = 1;
   int column_ = 1;

@@ -13,16 +13,11 @@ namespace ringeye {
 
 namespace {
 
-// Digits of |v| rounded to `decimals` places, halves away from zero, judged on
-// the exact binary value. Returns the integer digits and the fraction digits.
-void RoundFixed(double v, int decimals, std::string& whole, std::string& fraction) {
-  // The expansion to 60 places, as it always was, or in full (a double has at
-  // most 1074 fraction digits) for longer fields, padded with zeros to one
-  // digit past the field.
-  const int precision = decimals < 60 ? 60 : 1100;
-  // The exact expansion, as printf's "%.*f" gives it: by std::to_chars where
-  // the library has it for floating point (a double's integer part has at
-  // most 309 digits), by snprintf where not (the page's library).
+// The expansion of |v| to `precision` decimal places, as printf's "%.*f"
+// gives it: by std::to_chars where the library has it for floating point (a
+// double's integer part has at most 309 digits), by snprintf where not (the
+// page's library).
+std::string Expansion(double v, int precision) {
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   std::string s(static_cast<std::size_t>(precision) + 320, '\0');
   const auto [end, error] = std::to_chars(s.data(), s.data() + s.size(), std::fabs(v),
@@ -35,6 +30,35 @@ void RoundFixed(double v, int decimals, std::string& whole, std::string& fractio
   std::snprintf(s.data(), s.size(), "%.*f", precision, std::fabs(v));
   s.pop_back();  // the terminating zero
 #endif
+  return s;
+}
+
+// Digits of |v| rounded to `decimals` places, halves away from zero, judged on
+// the exact binary value. Returns the integer digits and the fraction digits.
+void RoundFixed(double v, int decimals, std::string& whole, std::string& fraction) {
+  // The digit after the field decides, read from the expansion to 60 places,
+  // as it always was, or in full (a double has at most 1074 fraction digits)
+  // for longer fields, padded with zeros to one digit past the field. Four
+  // digits more than the field's next give that digit just the same unless
+  // they are all 0 from rounding (a carry may have come into it) or all 9
+  // (one may at 60 places): only then is the long expansion made.
+  const int precision = decimals < 60 ? 60 : 1100;
+  constexpr int kGuard = 4;
+  std::string s;
+  if (decimals + 1 + kGuard < precision) {
+    const int places = decimals + 1 + kGuard;
+    s = Expansion(v, places);
+    const auto guard = s.size() < kGuard ? std::string() : s.substr(s.size() - kGuard);
+    // Zeros are the value's own when it ends within these places (as whole
+    // numbers and halves do): |v| times 2^places is whole.
+    const double scaled = std::ldexp(std::fabs(v), places);
+    const bool exact = scaled == std::floor(scaled);
+    if (guard.empty() || (guard == std::string(kGuard, '0') && !exact) ||
+        guard == std::string(kGuard, '9')) {
+      s.clear();
+    }
+  }
+  if (s.empty()) s = Expansion(v, precision);
   if (decimals + 1 > precision) s.append(static_cast<std::size_t>(decimals + 1 - precision), '0');
   const auto point = s.find('.');
   std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
