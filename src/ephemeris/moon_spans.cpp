@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "ephemeris/constants.h"
 #include "ephemeris/tass17_data.h"
 #include "ephemeris/tass17_nodes.h"
 
@@ -35,17 +34,13 @@ void Fit(MoonSpans& spans, std::size_t i, long long n) {
   const int count = shape.coefficients;
   const double start = tass17::kEpochJd + static_cast<double>(n) * shape.days;
   std::array<MoonVectors, MoonSpans::kMaxCoefficients> at;
-  std::array<double, MoonSpans::kMaxCoefficients> node;  // x_j, -1..1
   if (spans.cut == Cut::kSky) {
-    const TassNodes& nodes = NodesOf(i);
-    nodes.At(start, at.data());
-    for (int j = 0; j < count; ++j) node[static_cast<std::size_t>(j)] = nodes.Node(j);
+    NodesOf(i).At(start, at.data());
   } else {
     for (int j = 0; j < count; ++j) {
-      const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);
-      node[static_cast<std::size_t>(j)] = x;
       at[static_cast<std::size_t>(j)] =
-          TassMoonAt(static_cast<int>(i), start + (x + 1) / 2 * shape.days, TassFrame::kEquator);
+          TassMoonAt(static_cast<int>(i), NodeInstant(start, shape.days, ChebyshevNode(j, count)),
+                     TassFrame::kEquator);
     }
   }
   // c_k = 2/N sum over the nodes x_j of f(x_j) T_k(x_j), with T_k by its
@@ -53,7 +48,7 @@ void Fit(MoonSpans& spans, std::size_t i, long long n) {
   auto& out = spans.coefficient[i];
   for (auto& k : out) k.fill(0);
   for (int j = 0; j < count; ++j) {
-    const double x = node[static_cast<std::size_t>(j)];
+    const double x = ChebyshevNode(j, count);
     const MoonVectors& v = at[static_cast<std::size_t>(j)];
     const double f[6] = {v.position[0], v.position[1], v.position[2],
                          v.velocity[0], v.velocity[1], v.velocity[2]};

@@ -14,18 +14,14 @@ namespace ringeye {
 using tass17_parts::Sums;
 using tass17_parts::Terms;
 
-namespace {
-
-bool Unmultiplied(const tass17::Term& term) {
-  for (int m : term.multiplier) {
-    if (m != 0) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 namespace tass17_parts {
+
+bool Multiplied(const tass17::Term& term) {
+  for (int m : term.multiplier) {
+    if (m != 0) return true;
+  }
+  return false;
+}
 
 const TermIndex& Terms() {
   static const TermIndex kIndex = [] {
@@ -39,7 +35,7 @@ const TermIndex& Terms() {
       for (std::size_t j = 0; j < 7; ++j) {
         if (term.multiplier[j] != 0) r.multipliedBy[term.moon] |= 1u << j;
       }
-      if (term.moon < 7 && term.series == kLongitude && Unmultiplied(term)) {
+      if (term.moon < 7 && term.series == kLongitude && !Multiplied(term)) {
         r.longPeriod.push_back(i);
       }
     }
@@ -113,24 +109,8 @@ std::array<Sums, 8> SumSeries(double t, int only = -1) {
     const Term term = TermAt(i);
     double theta = term.phi + term.nu * t;  // the term's argument, rad
     for (std::size_t j = 0; j < 7; ++j) theta += term.multiplier[j] * bigLambda[j];
-    const double c = std::cos(theta), s = std::sin(theta);
-    Sums& sum = sums[static_cast<std::size_t>(term.moon)];
-    switch (term.series) {
-      case kMeanMotion:
-        sum.meanMotion += term.A * c;
-        break;
-      case kLongitude:
-        sum.longitude += term.A * s;
-        break;
-      case kEccentricity:
-        sum.k += term.A * c;
-        sum.h += term.A * s;
-        break;
-      default:
-        sum.q += term.A * c;
-        sum.p += term.A * s;
-        break;
-    }
+    tass17_parts::AddToSums(sums[static_cast<std::size_t>(term.moon)], term.series,
+                            term.A * std::cos(theta), term.A * std::sin(theta));
   }
   return sums;
 }

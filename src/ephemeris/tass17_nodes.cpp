@@ -40,27 +40,23 @@ struct Powers {
 
 }  // namespace
 
+double ChebyshevNode(int j, int count) { return std::cos(kTwoPi / 2 * (j + 0.5) / count); }
+
 TassNodes::TassNodes(int index, double days, int count)
     : index_(index), days_(days), count_(static_cast<std::size_t>(count)) {
   using namespace tass17;
   const tass17_parts::TermIndex& terms = tass17_parts::Terms();
-  for (int j = 0; j < count; ++j) {
-    const double x = std::cos(kTwoPi / 2 * (j + 0.5) / count);  // -1..1
-    node_.push_back(x);
-    fraction_.push_back((x + 1) / 2);
-  }
+  for (int j = 0; j < count; ++j) node_.push_back(ChebyshevNode(j, count));
   for (int i = terms.first[index]; i < terms.end[index]; ++i) {
     const Term term = TermAt(i);
-    bool multiplied = false;
     for (int m : term.multiplier) {
-      multiplied = multiplied || m != 0;
       if (m > kMaxPower || m < -kMaxPower) throw std::logic_error("TASS multiplier out of range");
     }
     const Group* last = groups_.empty() ? nullptr : &groups_.back();
     bool same = last && last->series == term.series;
     for (std::size_t k = 0; same && k < 7; ++k) same = last->multiplier[k] == term.multiplier[k];
     if (!same) {
-      Group g{terms_.size(), terms_.size(), term.series, {}, multiplied};
+      Group g{terms_.size(), terms_.size(), term.series, {}, tass17_parts::Multiplied(term)};
       for (std::size_t k = 0; k < 7; ++k) g.multiplier[k] = term.multiplier[k];
       groups_.push_back(g);
     }
@@ -74,13 +70,12 @@ TassNodes::TassNodes(int index, double days, int count)
     terms_.push_back(i);
     lambdaOf_.push_back(kTermMoon[i]);
   }
-  // Each term's turn from the middle of a span to the nodes of the first
-  // half (x > 0), [j * terms + slot]; node count - 1 - j turns the other way.
+  // Each term's turn from the middle of a span to the nodes of the first half (x > 0).
   const std::size_t half = (count_ + 1) / 2;
   turnCos_.resize(half * terms_.size());
   turnSin_.resize(half * terms_.size());
   for (std::size_t j = 0; j < half; ++j) {
-    const double offset = fraction_[j] * days_ - days_ / 2;  // days from the middle
+    const double offset = NodeInstant(0, days_, node_[j]) - days_ / 2;  // days from the middle
     for (std::size_t slot = 0; slot < terms_.size(); ++slot) {
       const double turn = kTermNu[terms_[slot]] * offset;
       turnCos_[j * terms_.size() + slot] = std::cos(turn);
@@ -135,31 +130,16 @@ void TassNodes::At(double startJdTdb, MoonVectors* out) const {
             re = r;
           }
         }
-        switch (g.series) {
-          case kMeanMotion:
-            sum.meanMotion += re;
-            break;
-          case kLongitude:
-            sum.longitude += im;
-            break;
-          case kEccentricity:
-            sum.k += re;
-            sum.h += im;
-            break;
-          default:
-            sum.q += re;
-            sum.p += im;
-            break;
-        }
+        tass17_parts::AddToSums(sum, g.series, re, im);
       };
       add(cc - ss, sc + cs, here, sumHere);
       add(cc + ss, sc - cs, there, sumThere);
     }
-    const double tHere = NodeJd(startJdTdb, static_cast<int>(j)) - kEpochJd;
+    const double tHere = NodeInstant(startJdTdb, days_, node_[j]) - kEpochJd;
     out[j] = tass17_parts::InFrame(moon, tass17_parts::ElementsOf(moon, tHere, sumHere),
                                    TassFrame::kEquator);
     if (mirror == j) break;  // the middle node of an odd count
-    const double tThere = NodeJd(startJdTdb, static_cast<int>(mirror)) - kEpochJd;
+    const double tThere = NodeInstant(startJdTdb, days_, node_[mirror]) - kEpochJd;
     out[mirror] = tass17_parts::InFrame(moon, tass17_parts::ElementsOf(moon, tThere, sumThere),
                                         TassFrame::kEquator);
   }

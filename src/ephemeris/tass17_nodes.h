@@ -12,17 +12,18 @@
 
 namespace ringeye {
 
+// Node j (0..count-1) of the `count` Chebyshev nodes, x_j = cos(pi (j + 1/2) / count), -1..1.
+double ChebyshevNode(int j, int count);
+
+// The instant of node x in the span of `days` beginning at startJd.
+inline double NodeInstant(double startJd, double days, double x) {
+  return startJd + (x + 1) / 2 * days;
+}
+
 class TassNodes {
  public:
   // Moon `index` (TASS order) at the `count` Chebyshev nodes of spans `days` long.
   TassNodes(int index, double days, int count);
-
-  // The node instants of the span beginning at startJdTdb: start + (x_j + 1) / 2 days.
-  double NodeJd(double startJdTdb, int j) const {
-    return startJdTdb + fraction_[static_cast<std::size_t>(j)] * days_;
-  }
-  // x_j, -1..1.
-  double Node(int j) const { return node_[static_cast<std::size_t>(j)]; }
 
   // The moon at every node of the span beginning at startJdTdb (out[j], J2000 equator).
   void At(double startJdTdb, MoonVectors* out) const;
@@ -38,13 +39,14 @@ class TassNodes {
   int index_;
   double days_;
   std::size_t count_;
-  std::vector<double> node_, fraction_;  // x_j and (x_j + 1) / 2
+  std::vector<double> node_;   // x_j
   std::vector<int> terms_;     // the moon's own terms, then those of the long-period longitudes
   std::size_t ownTerms_;       // how many of terms_ are the moon's own
   unsigned multipliedBy_;      // bit k: the moon's terms use Lambda_k
   std::vector<int> lambdaOf_;  // for each long-period term, the moon whose Lambda it adds to
   std::vector<Group> groups_;
-  // [term slot * count + j]: cos and sin of the term's turn from the middle to node j.
+  // [j * terms + slot], j in the first half: cos and sin of the term's turn
+  // from the middle to node j (node count - 1 - j turns the other way).
   std::vector<double> turnCos_, turnSin_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ephemeris/tass17.h"
+#include "ephemeris/tass17_data.h"
 
 namespace ringeye::tass17_parts {
 
@@ -26,6 +27,31 @@ struct TermIndex {
   unsigned multipliedBy[8];
 };
 const TermIndex& Terms();
+
+// Whether a term's argument holds any long-period longitude.
+bool Multiplied(const tass17::Term& term);
+
+// A term's contribution added to its series' sums: its amplitude times the
+// cosine (cosPart) and times the sine (sinPart) of its argument, each where
+// its series takes it.
+inline void AddToSums(Sums& sum, int series, double cosPart, double sinPart) {
+  switch (series) {
+    case tass17::kMeanMotion:
+      sum.meanMotion += cosPart;
+      break;
+    case tass17::kLongitude:
+      sum.longitude += sinPart;
+      break;
+    case tass17::kEccentricity:
+      sum.k += cosPart;
+      sum.h += sinPart;
+      break;
+    default:
+      sum.q += cosPart;
+      sum.p += sinPart;
+      break;
+  }
+}
 
 // Moon i's elements at t (days from the theory's epoch) from its sums.
 TassElements ElementsOf(std::size_t i, double t, const Sums& s);

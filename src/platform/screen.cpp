@@ -276,28 +276,33 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
     fillStamp_ = 1;
   }
   const std::uint8_t stamp = fillStamp_;
+  // Not yet reached by this fill, and not of the border's colour (the pixel
+  // at `column` of the row beginning at index rowStart).
+  std::uint8_t* const seen = visited_.data();
+  std::uint8_t* const pixel = pixels_.data();
+  auto open = [=](std::size_t rowStart, int column) {
+    const std::size_t i = rowStart + static_cast<std::size_t>(column);
+    return seen[i] != stamp && pixel[i] != borderC;
+  };
   std::vector<std::pair<int, int>>& stack = fillStack_;  // kept from fill to fill
   stack.clear();
   stack.emplace_back(x0, y0);
   while (!stack.empty()) {
     const auto [x, y] = stack.back();
     stack.pop_back();
-    std::uint8_t* pixel = &pixels_[Index(0, y)];  // the row's
-    std::uint8_t* seen = &visited_[Index(0, y)];
-    auto open = [&](int i) { return seen[i] != stamp && pixel[i] != borderC; };
-    if (!open(x)) continue;
+    const std::size_t row = Index(0, y);
+    if (!open(row, x)) continue;
     int left = x, right = x;
-    while (left > 0 && open(left - 1)) --left;
-    while (right < kWidth - 1 && open(right + 1)) ++right;
-    std::fill(seen + left, seen + right + 1, stamp);
-    std::fill(pixel + left, pixel + right + 1, fillC);
+    while (left > 0 && open(row, left - 1)) --left;
+    while (right < kWidth - 1 && open(row, right + 1)) ++right;
+    std::fill(seen + row + left, seen + row + right + 1, stamp);
+    std::fill(pixel + row + left, pixel + row + right + 1, fillC);
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= kHeight) continue;
-      const std::uint8_t* nextPixel = &pixels_[Index(0, ny)];
-      const std::uint8_t* nextSeen = &visited_[Index(0, ny)];
+      const std::size_t next = Index(0, ny);
       bool inRun = false;
       for (int i = left; i <= right; ++i) {
-        const bool o = nextSeen[i] != stamp && nextPixel[i] != borderC;
+        const bool o = open(next, i);
         if (o && !inRun) stack.emplace_back(i, ny);
         inRun = o;
       }

@@ -48,15 +48,14 @@ void RoundFixed(double v, int decimals, std::string& whole, std::string& fractio
   if (decimals + 1 + kGuard < precision) {
     const int places = decimals + 1 + kGuard;
     s = Expansion(v, places);
-    const auto guard = s.size() < kGuard ? std::string() : s.substr(s.size() - kGuard);
+    const std::string_view guard =
+        s.size() < kGuard ? std::string_view() : std::string_view(s).substr(s.size() - kGuard);
     // Zeros are the value's own when it ends within these places (as whole
     // numbers and halves do): |v| times 2^places is whole.
     const double scaled = std::ldexp(std::fabs(v), places);
-    const bool exact = scaled == std::floor(scaled);
-    if (guard.empty() || (guard == std::string(kGuard, '0') && !exact) ||
-        guard == std::string(kGuard, '9')) {
-      s.clear();
-    }
+    const bool zeros = guard.find_first_not_of('0') == std::string_view::npos;
+    const bool nines = guard.find_first_not_of('9') == std::string_view::npos;
+    if (guard.empty() || (zeros && scaled != std::floor(scaled)) || nines) s.clear();
   }
   if (s.empty()) s = Expansion(v, precision);
   if (decimals + 1 > precision) s.append(static_cast<std::size_t>(decimals + 1 - precision), '0');
