@@ -23,13 +23,17 @@ struct Instant {
   float year, month, day, hour, minute;  // the minute carries the seconds as a fraction
 };
 
-// An instant in Universal Time, "YYYY-MM-DD HH:MM[:SS]", in the classic
-// model's calendar (the one NormaliseCalendar carries the fields in).
-bool ParseInstant(const std::string& text, Instant& out) {
-  constexpr ringeye::DateRules kRules{-9999, 99999, false, ringeye::Calendar::kClassic};
+// An instant in Universal Time, "YYYY-MM-DD HH:MM[:SS]". The classic model
+// keeps its own calendar (the one NormaliseCalendar carries the fields in);
+// the precise model is the real sky, whose dates are civil.
+bool ParseInstant(const std::string& text, ringeye::MoonModel model, Instant& out) {
+  const ringeye::DateRules rules{-9999, 99999, false,
+                                 model == ringeye::MoonModel::kPrecise
+                                     ? ringeye::Calendar::kCivil
+                                     : ringeye::Calendar::kClassic};
   ringeye::CivilTime t;
   ringeye::DateForm form;
-  if (!ringeye::ReadCivilTime(text, kRules, t, form)) return false;
+  if (!ringeye::ReadCivilTime(text, rules, t, form)) return false;
   const float minute =
       t.second == 0 ? static_cast<float>(t.minute) : ringeye::Single(t.minute + t.second / 60.0);
   out = {static_cast<float>(t.year), static_cast<float>(t.month), static_cast<float>(t.day),
@@ -151,7 +155,8 @@ const ringeye::ProgramSpec kProgram{
     "  --from A --to B          every instant from A to B...\n"
     "  --step MINUTES           ...this many minutes apart (more than 0)\n"
     "  --help, --version\n"
-    "Dates are in the classic model's calendar, every fourth year a leap year.\n"
+    "Dates are in the model's calendar: the classic model's has every fourth year a\n"
+    "leap year; the precise model's is the civil one (no 1900-02-29).\n"
     "\n"
     "Example: ringeye-ephem --moons precise \"2027-03-01 21:00\"\n",
     {{"--from", true}, {"--to", true}, {"--step", true}},
@@ -203,8 +208,8 @@ int Run(int argc, char** argv) {
     const std::string& fromText = line.Value("--from");
     const std::string& toText = line.Value("--to");
     const std::string& stepText = line.Value("--step");
-    if (!ParseInstant(fromText, from)) return Fail(kNotAnInstant + fromText);
-    if (!ParseInstant(toText, to)) return Fail(kNotAnInstant + toText);
+    if (!ParseInstant(fromText, line.model, from)) return Fail(kNotAnInstant + fromText);
+    if (!ParseInstant(toText, line.model, to)) return Fail(kNotAnInstant + toText);
     if (!ModelHolds(line.model, from)) return Fail(kOutsideModel + fromText);
     if (!ModelHolds(line.model, to)) return Fail(kOutsideModel + toText);
     double step = 0;
@@ -232,8 +237,12 @@ int Run(int argc, char** argv) {
     // Each instant is the start plus i steps, worked from i (a step too small
     // to move the minute still ends): whole four-year blocks of 1461 days
     // into the year, whole days into the day, the rest into the minute.
+    // A step so large that the next instant lies far beyond B, or past any
+    // number, ends the run at once.
+    const double spanMinutes = (last.julianDate - first.julianDate) * 1440;
     for (double i = 0;; ++i) {
       const double offset = i * step;  // minutes from the start
+      if (!(offset <= spanMinutes + 1440)) break;
       const double days = std::floor(offset / 1440);
       const double blocks = std::floor(days / 1461);
       Instant at = from;
@@ -242,19 +251,19 @@ int Run(int argc, char** argv) {
       at.minute = static_cast<float>(static_cast<double>(from.minute) + (offset - 1440 * days));
       SetUniversalTime(s, at);
       ringeye::ComputeSkyGeometry(s);
-      if (s.julianDate > last.julianDate + 1e-9) break;
+      if (!(s.julianDate <= last.julianDate + 1e-9)) break;
       PrintLine(s);
     }
     return 0;
   }
   for (const auto& arg : line.words) {
     Instant t{};
-    if (!ParseInstant(arg, t)) return Fail(kNotAnInstant + arg);
+    if (!ParseInstant(arg, line.model, t)) return Fail(kNotAnInstant + arg);
     if (!ModelHolds(line.model, t)) return Fail(kOutsideModel + arg);
   }
   for (const auto& arg : line.words) {
     Instant t{};
-    ParseInstant(arg, t);
+    ParseInstant(arg, line.model, t);
     SetUniversalTime(s, t);
     ringeye::ComputeSkyGeometry(s);
     PrintLine(s);

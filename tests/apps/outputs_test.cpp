@@ -206,6 +206,11 @@ TEST(Outputs, OutOfRangeArgumentsAreRefused) {
        "the precise model holds for the years 1600 to 2500 only"},
       {kHeadless + " --moons precise --clock '2501-01-01 00:00:00' keys x",
        "--clock: the precise model holds for the years 1600 to 2500 only"},
+      // The real sky's calendar has no 29 February in 1900 or 2100.
+      {kEphem + " --moons precise '1900-02-29 00:00'", "not an instant"},
+      {kEphem + " --moons precise '2100-02-29 00:00'", "2100-02-29"},
+      {kEphem + " --moons precise --from '2100-02-28 00:00' --to '2100-02-29 00:00' --step 60",
+       "not an instant"},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
 #ifdef RINGEYE_WINDOW_PROGRAM

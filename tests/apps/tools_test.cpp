@@ -115,6 +115,19 @@ TEST(Ephem, RangeAndErrors) {
                  " --from '2000-01-01 00:00' --to '2000-01-01 00:01' --step 0.001");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1001);
+  // A step that leaves every number behind ends after the first line, in
+  // both models, and prints nothing that is not finite.
+  for (const char* model : {"classic", "precise"}) {
+    for (const char* step : {"1e45", "1e300", "1e10"}) {
+      SCOPED_TRACE(std::string(model) + " " + step);
+      r = RunCommand("timeout 10 " + kEphem + " --moons " + model +
+                     " --from '2000-01-01 00:00' --to '2000-01-02 00:00' --step " + step);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out.substr(0, 300);
+      EXPECT_EQ(r.out.find("inf"), std::string::npos);
+      EXPECT_EQ(r.out.find("nan"), std::string::npos);
+    }
+  }
 }
 
 TEST(Headless, RunsTheProgramAndEndsWithItsStatus) {
