@@ -16,9 +16,12 @@ namespace {
 
 constexpr int kWestmostHours = -12, kEastmostHours = 14;  // the world's zones
 
+// The second an instant falls in. A Julian date holds an instant to about
+// 20 microseconds: one a hair short of a whole second is that second.
 date::sys_seconds SecondsOf(double jdUt) {
+  constexpr double kHair = 0.001;  // s
   return date::sys_seconds{
-      std::chrono::seconds{static_cast<long long>(std::floor(UnixTimeOf(jdUt)))}};
+      std::chrono::seconds{static_cast<long long>(std::floor(UnixTimeOf(jdUt) + kHair))}};
 }
 
 }  // namespace
@@ -54,9 +57,17 @@ int LocalZone::MinutesAt(double jdUt) const {
 }
 
 double LocalZone::UtOf(double jdLocal) const {
-  double ut = jdLocal - MinutesAt(jdLocal) / 1440.0;
-  ut = jdLocal - MinutesAt(ut) / 1440.0;
-  return ut;
+  if (!zone_) return jdLocal - minutes_ / 1440.0;
+  // A wall clock names a whole second; read it as one, so that a Julian
+  // date a hair short of it cannot fall on the other side of a change.
+  const auto* tz = static_cast<const date::time_zone*>(zone_);
+  const date::local_seconds wall{
+      std::chrono::seconds{std::llround(UnixTimeOf(jdLocal))}};
+  // Unique, or the earlier of two (an overlap), or the offset before a gap
+  // (which moves a time in the gap forward by the gap): the first reading.
+  const date::local_info info = tz->get_info(wall);
+  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(info.first.offset).count();
+  return jdLocal - static_cast<double>(minutes) / 1440.0;
 }
 
 }  // namespace ringeye

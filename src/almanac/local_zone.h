@@ -20,8 +20,10 @@ class LocalZone {
 
   // Local time minus UT at the instant, minutes.
   int MinutesAt(double jdUt) const;
-  // The UT Julian date of a local wall-clock Julian date (in a summer-time
-  // change, the offset before it).
+  // The UT Julian date of a local wall-clock Julian date. A time a change
+  // skips (a gap) moves forward by the gap; a time a change repeats (an
+  // overlap) is its first, earlier instant: both read with the offset in
+  // force before the change.
   double UtOf(double jdLocal) const;
   // The zone's name, "Europe/Berlin", or its offset, "UT+5:30".
   const std::string& name() const { return name_; }

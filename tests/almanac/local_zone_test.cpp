@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,70 @@ TEST(LocalZone, TheChartsDaysFollowSummerTime) {
   const double day = lines[2] - lines[1];
   EXPECT_NEAR(lines[29] - lines[28], day * 23 / 24, 1.5);
   EXPECT_NEAR(lines[30] - lines[29], day, 1.5);
+}
+
+// Every local time around the changes of 37 zones from 1970 to 2030 (gaps,
+// overlaps, changes at midnight, Samoa's lost day) read back to UT as an
+// independent reader of the same database reads it: a time in a gap moves
+// forward by the gap, one in an overlap is the earlier instant.
+TEST(LocalZone, ReadsLocalTimesAsAnIndependentReaderOfTheDatabase) {
+  const std::string command = "/usr/bin/python3 " RINGEYE_ZONE_CASES " 1970 2030";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe) << command;
+  std::string table;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+    table.append(buffer, n);
+  }
+  std::istringstream lines(table);
+  std::string line;
+  int cases = 0, wrong = 0;
+  std::string lastZone;
+  std::optional<LocalZone> zone;
+  while (std::getline(lines, line)) {
+    const auto tab1 = line.find('\t'), tab2 = line.rfind('\t');
+    ASSERT_NE(tab1, tab2) << line;
+    const std::string name = line.substr(0, tab1), wall = line.substr(tab1 + 1, tab2 - tab1 - 1);
+    const long long expected = std::stoll(line.substr(tab2 + 1));
+    if (name != lastZone) {
+      zone = LocalZone::Read(name);
+      ASSERT_TRUE(zone) << name;
+      lastZone = name;
+    }
+    CivilTime t;
+    DateForm form;
+    ASSERT_TRUE(ReadCivilTime(wall, DateRules{}, t, form)) << line;
+    const long long got = std::llround(UnixTimeOf(zone->UtOf(JulianDayOf(t))));
+    ++cases;
+    if (got != expected && ++wrong <= 20) {
+      ADD_FAILURE() << name << " " << wall << ": " << got << " s, the database " << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << cases;
+  EXPECT_GT(cases, 10000) << "the independent table came out short: " << command;
+}
+
+// The events' and the chart's days in a zone: a day that starts in a gap
+// starts when the clocks go on, a day the zone skipped is refused as such.
+TEST(LocalZone, DaysAcrossChangesAtMidnight) {
+  struct Case {
+    const char* zone;
+    CivilTime local;
+    CivilTime ut;
+  };
+  const Case cases[] = {
+      {"America/Havana", {2024, 3, 10, 0, 0, 0}, {2024, 3, 10, 5, 0, 0}},
+      {"Europe/Berlin", {2025, 10, 26, 2, 30, 0}, {2025, 10, 26, 0, 30, 0}},
+      {"Europe/Berlin", {2025, 3, 30, 3, 0, 0}, {2025, 3, 30, 1, 0, 0}},
+      {"Europe/Berlin", {2025, 3, 30, 2, 30, 0}, {2025, 3, 30, 1, 30, 0}},
+      {"Pacific/Apia", {2011, 12, 31, 0, 0, 0}, {2011, 12, 30, 10, 0, 0}},
+      {"Pacific/Apia", {2012, 1, 1, 0, 0, 0}, {2011, 12, 31, 10, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const auto zone = LocalZone::Read(c.zone);
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(CivilTimeOf(zone->UtOf(JulianDayOf(c.local))), c.ut) << c.zone;
+  }
 }
 
 }  // namespace

@@ -242,6 +242,21 @@ TEST(EventsTool, LocalTimesInAZone) {
   EXPECT_NE(bad.out.find("--tz: not whole hours from -12 to 14: Mars/Olympus"), std::string::npos);
 }
 
+// A local time on the day of a change reads the offset in force then: the
+// hour after Berlin's clocks go on, and the day after the one Samoa skipped.
+TEST(EventsTool, LocalTimesOnTheDayOfAChange) {
+  const Result berlin =
+      RunCommand(kEvents + " --from '2025-03-30 03:00' --days 1 --tz Europe/Berlin");
+  EXPECT_NE(berlin.out.find("from 2025-03-30 03:00 to 2025-03-31 03:00 Europe/Berlin"),
+            std::string::npos)
+      << berlin.out;
+  const Result apia = RunCommand(kEvents + " --from 2011-12-31 --days 1 --tz Pacific/Apia");
+  EXPECT_EQ(apia.status, 0) << apia.out;
+  EXPECT_NE(apia.out.find("from 2011-12-31 00:00 to 2012-01-01 00:00 Pacific/Apia"),
+            std::string::npos)
+      << apia.out;
+}
+
 class ChartTool : public ::testing::Test {
  protected:
   ringeye::testing::TempFolder folder_{"chart-tool"};
