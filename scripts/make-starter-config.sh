@@ -14,7 +14,9 @@ if [ -L "$file" ]; then
     "remove the link or make its file" >&2
   exit 1
 fi
-offset=$(date +%z | awk '{
+# In the C locale: the file's decimal point is a point, whatever the user's
+# locale writes.
+offset=$(date +%z | LC_ALL=C awk '{
   hours = substr($0, 2, 2) + substr($0, 4, 2) / 60
   if (substr($0, 1, 1) == "+") hours = -hours
   if (hours == int(hours)) printf "%d", hours; else printf "%g", hours

@@ -82,4 +82,27 @@ out=$("$root/libexec/ringeye/make-starter-config" "$work/alone")
   fail "make-starter-config: $out"
 out=$("$root/libexec/ringeye/make-starter-config" "$work/alone")
 [ -z "$out" ] || fail "make-starter-config over an existing file: $out"
+# A locale that writes a decimal comma (compiled here, so the test does not
+# depend on the machine's locales) still gets a decimal point.
+mkdir -p "$work/locales"
+if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null ||
+  [ -d "$work/locales/de_DE.UTF-8" ]; then
+  mkdir "$work/comma"
+  LOCPATH="$work/locales" LC_ALL=de_DE.UTF-8 TZ=Asia/Kolkata \
+    "$root/libexec/ringeye/make-starter-config" "$work/comma" >/dev/null
+  [ "$(cat "$work/comma/RINGEYE.CFG")" = "$(printf 'My observatory\r\n-5.5\r')" ] ||
+    fail "a decimal-comma locale: $(od -c "$work/comma/RINGEYE.CFG")"
+  echo "ok: a decimal-comma locale writes -5.5"
+else
+  fail "cannot compile the de_DE locale (the locales package)"
+fi
 echo "ok: make-starter-config"
+
+# A prefix with a percent sign: the Exec line doubles it, as the desktop
+# entry rules ask of a literal %.
+DESTDIR="$work/pct" cmake --install "$build" --prefix "/opt/ring%eye" >/dev/null
+grep -qx "Exec=/opt/ring%%eye/libexec/ringeye/ringeye-start" "$work/pct/opt/ring%eye/share/applications/ringeye.desktop" ||
+  fail "Exec line with %: $(grep Exec "$work/pct/opt/ring%eye/share/applications/ringeye.desktop")"
+out=$(desktop-file-validate "$work/pct/opt/ring%eye/share/applications/ringeye.desktop" 2>&1 | grep -v ': hint: ' || true)
+[ -z "$out" ] || fail "desktop-file-validate with %: $out"
+echo "ok: a % in the prefix is escaped"
