@@ -79,6 +79,7 @@ class Facility {
   // ---- The configuration file (platform/item_file.h) ----
   void OpenForInput(const std::string& name) { items_.OpenForInput(name); }
   std::string ReadItem() { return items_.ReadItem(); }
+  std::string RestOfItemLine() const { return items_.RestOfLine(); }
   void OpenForOutput(const std::string& name) { items_.OpenForOutput(name); }
   void WriteLine(std::string_view text) { items_.WriteLine(text); }
   void CloseFile() { items_.Close(); }

@@ -4,7 +4,9 @@
 // FacilityError      means:  the configuration file is missing, short or bad, or
 //                            could not be written
 //                    thrown: by ItemFile (reading, writing) and the title screen
-//                            (a stored offset that is not a whole number of hours)
+//                            (a stored offset that is not hours or quarter hours);
+//                            the title screen keeps a typed offset for the run when
+//                            the file cannot be written
 //                    caught: by RunProgram: one line on standard error naming the file
 //                    exit:   1
 // QuitRequest        means:  the user closed the window

@@ -69,6 +69,13 @@ std::string ItemFile::ReadItem() {
   return item;
 }
 
+std::string ItemFile::RestOfLine() const {
+  const std::string& t = inputText_;
+  const std::size_t i = inputPos_;
+  if (!inputOpen_ || i == 0 || i > t.size() || t[i - 1] != ',') return "";
+  return t.substr(i, t.find_first_of("\r\n", i) - i);
+}
+
 void ItemFile::OpenForOutput(const std::string& name) {
   outputName_ = name;
   output_.clear();

@@ -20,6 +20,9 @@ class ItemFile {
   // ends at its closing quote or the line's end, what follows the closing
   // quote up to a comma staying in it ("Ho"me is Home).
   std::string ReadItem();
+  // What follows the last item on its line when a comma ended it ("" when
+  // the line's end did): "5" after the item "-5" of "-5,5".
+  std::string RestOfLine() const;
   void OpenForOutput(const std::string& name);
   void WriteLine(std::string_view text);  // the text and CR LF
   // Ends reading; replaces the file with what was written.

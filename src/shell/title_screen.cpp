@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/console.h"
 #include "platform/palette.h"
 #include "platform/safe_file.h"
 #include "time/clock_reading.h"
@@ -18,7 +19,9 @@ namespace {
 constexpr const char* kHowToMake =
     " (make it with two lines: any text, then the hours you add to local time to get Universal "
     "Time)";
-constexpr std::string_view kRefusal = "Please type a whole number of hours from -24 to 24.";
+constexpr std::string_view kRefusal = "Please type hours from -24 to 24, or quarters such as 5:30.";
+constexpr const char* kNotAnOffset =
+    " is not hours from -24 to 24 (whole, or quarter hours such as 5.5 or 5:30)";
 constexpr int kPromptRow = 15;
 constexpr int kMessageRow = 16;
 constexpr int kMessageColumn = 17;
@@ -54,19 +57,23 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
   io.SetTextColour(colour::kLightGrey);
   s.configFileName = s.programBaseName + ".CFG";
 
-  std::string firstItem, storedOffset;
+  std::string firstItem, storedOffset, afterOffset;
   try {
     io.OpenForInput(s.configFileName);
     firstItem = io.ReadItem();
     storedOffset = io.ReadItem();
+    afterOffset = io.RestOfItemLine();
     io.CloseFile();
   } catch (const FacilityError& e) {
     throw FacilityError(e.what() + std::string(kHowToMake));
   }
-  const auto offset = ParseOffsetAnswer(storedOffset);
+  // An offset read whole: "-5,5" (a decimal comma) is not the offset -5.
+  const bool decimalComma = !afterOffset.empty() && afterOffset[0] >= '0' && afterOffset[0] <= '9';
+  if (decimalComma) storedOffset += "," + afterOffset;
+  const auto offset = decimalComma ? std::nullopt : ParseOffsetAnswer(storedOffset);
   if (!offset) {
     throw FacilityError(s.configFileName + ": the offset \"" + EscapeControls(storedOffset) +
-                        "\" is not a whole number of hours from -24 to 24" + kHowToMake);
+                        "\"" + kNotAnOffset + kHowToMake);
   }
   s.utOffsetHours = *offset;
   // Started for a user (the menu, the page): the computer's zone now, not the
@@ -93,10 +100,20 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
     if (const auto value = ParseOffsetAnswer(answer)) {
       s.utOffsetHours = *value;
       s.offsetFromClock = false;  // the typed offset holds for this run
-      io.OpenForOutput(s.configFileName);
-      io.WriteLine(QuoteConfigItem(firstItem));
-      io.WriteLine(FormatNumber(s.utOffsetHours));
-      io.CloseFile();
+      // A file that cannot be kept (read-only, a full disk) costs only the
+      // keeping: the offset holds for this run, and the user is told.
+      try {
+        io.OpenForOutput(s.configFileName);
+        io.WriteLine(QuoteConfigItem(firstItem));
+        io.WriteLine(FormatNumber(s.utOffsetHours));
+        io.CloseFile();
+      } catch (const FacilityError& e) {
+        std::string hours = FormatNumber(s.utOffsetHours);
+        hours.erase(0, hours.find_first_not_of(' '));
+        hours.erase(hours.find_last_not_of(' ') + 1);
+        WriteErr(std::string("ringeye: ") + e.what() + "; the offset " + hours +
+                 " holds for this run only, the file could not be kept\n");
+      }
       break;
     }
     screen.SetTextPosition(kPromptRow, column);

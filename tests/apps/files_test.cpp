@@ -76,9 +76,24 @@ TEST_F(FilesTest, ControlCharactersInTheFileAreShownEscaped) {
   Write("RINGEYE.CFG", "Home\r\n\x1b[2J\x07\r\n");
   const Result r = Run("\\r");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("the offset \"\\x1B[2J\\x07\" is not a whole number"), std::string::npos)
+  EXPECT_NE(r.out.find("the offset \"\\x1B[2J\\x07\" is not hours from -24"), std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+}
+
+// An offset written with a decimal comma (a locale's) is refused whole, not
+// read as the hours before the comma.
+TEST_F(FilesTest, AnOffsetWithADecimalCommaIsRefused) {
+  Write("RINGEYE.CFG", "My observatory\r\n-5,5\r\n");
+  Result r = Run("\\r");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("RINGEYE.CFG: the offset \"-5,5\" is not hours from -24 to 24"),
+            std::string::npos)
+      << r.out;
+  // Both items on one line, and a third item after the offset, still read.
+  Write("RINGEYE.CFG", "Home,5,anything\r\n");
+  r = Run("\\r");
+  EXPECT_EQ(r.status, 0) << r.out;
 }
 
 // A file the program accepts and rewrites is accepted again with the same
@@ -150,10 +165,14 @@ TEST_F(FilesTest, AReadOnlyFileIsNotReplacedForAnOrdinaryUser) {
   const Result r = RunCommand("cd " + dir_.string() +
                               " && ASAN_OPTIONS=detect_leaks=0 timeout 20 setpriv --reuid=65534 "
                               "--regid=65534 --clear-groups ./ringeye-headless keys '7\\r' keys x");
-  EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("ringeye: RINGEYE.CFG: cannot write the file: Permission denied"),
+  // The offset typed holds for the run, which ends as usual, and the user
+  // is told the file could not be kept.
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("ringeye: RINGEYE.CFG: cannot write the file: Permission denied; the "
+                       "offset 7 holds for this run only, the file could not be kept"),
             std::string::npos)
       << r.out;
+  EXPECT_NE(r.out.find("ring plane"), std::string::npos) << r.out;  // the exit screen
   EXPECT_EQ(Read("RINGEYE.CFG"), "Home\r\n5\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
