@@ -1,6 +1,7 @@
 // Small files read and written safely with POSIX calls.
 #include "platform/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <libgen.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace ringeye {
@@ -165,7 +167,59 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   return text;
 }
 
+namespace {
+
+// The descriptor a name stands for: /dev/stdin, /dev/stdout, /dev/stderr,
+// /dev/fd/N, /proc/self/fd/N or /proc/PID/fd/N of this process; -1 for any
+// other name.
+int DescriptorNamed(const std::string& path) {
+  if (path == "/dev/stdin") return 0;
+  if (path == "/dev/stdout") return 1;
+  if (path == "/dev/stderr") return 2;
+  std::string number;
+  for (const std::string& prefix : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                   "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
+    if (path.rfind(prefix, 0) == 0) number = path.substr(prefix.size());
+  }
+  if (number.empty() || number.size() > 9 ||
+      number.find_first_not_of("0123456789") != std::string::npos) {
+    return -1;
+  }
+  return std::stoi(number);
+}
+
+// Old temporary files of the same target, left by a run that was killed
+// before it could remove its own: those last touched before this process
+// began. Any other process's current one is newer and stays.
+const std::time_t gProcessStart = std::time(nullptr);
+
+void RemoveStalePartials(const std::string& target) {
+  const std::string pattern = TemporaryName(target);  // ends in XXXXXX
+  const std::string prefix = BaseOf(pattern.substr(0, pattern.size() - 6));
+  DIR* dir = ::opendir(DirectoryOf(target).c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0) continue;
+    const std::string path = DirectoryOf(target) + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < gProcessStart) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
 void WriteWholeFile(const std::string& path, std::string_view data) {
+  // A name for one of this process's open descriptors is written through
+  // that descriptor: appending where it was opened for appending, into a
+  // pipe as well as a file, never reopened or replaced.
+  if (const int fd = DescriptorNamed(path); fd >= 0) {
+    if (!WriteAll(fd, data)) throw FileProblem(Reason());
+    return;
+  }
   const Landing at = LandingOf(path);
   struct stat st {};
   const bool exists = ::stat(at.path.c_str(), &st) == 0;
@@ -205,6 +259,7 @@ void WriteWholeFile(const std::string& path, std::string_view data) {
   if (!WriteAll(d.fd, data) || ::fsync(d.fd) != 0) fail(Reason());
   if (::close(d.Release()) != 0) fail(Reason());
   if (::rename(temp.c_str(), target.c_str()) != 0) fail(Reason());
+  RemoveStalePartials(target);
   Descriptor dir;
   dir.fd = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) ::fsync(dir.fd);  // the rename made lasting; a failure here loses nothing

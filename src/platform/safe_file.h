@@ -2,9 +2,12 @@
 // a regular file, in any folder, is replaced whole through a unique temporary
 // file beside it (NAME.ringeye-partial-XXXXXX, created exclusively, flushed to
 // disk before the rename, the directory after, removed on any failure or
-// ending signal), keeping its permissions; a symbolic link is followed to its
-// target, made when missing, and never replaced; a FIFO, a device, a terminal
-// or a descriptor's name (/dev/stdout) is written straight.
+// ending signal; one a killed run left, older than this process, is removed
+// by the next write of the same name), keeping its permissions; a symbolic
+// link is followed to its target, made when missing, and never replaced; a
+// FIFO, a device or a terminal is written straight, and a name for one of the
+// process's descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) through that
+// descriptor, appending where it was opened for appending.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -189,6 +190,50 @@ TEST_F(FilesTest, PicturesGoStraightIntoFifosAndDevices) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(Read("screen.txt").find("SATELLITE"), std::string::npos);
   EXPECT_TRUE(fs::is_fifo(Path("screen.fifo")));
+}
+
+// A name for one of the process's descriptors is written through it:
+// appended to where the shell opened it for appending, into a pipe as well.
+TEST_F(FilesTest, ADescriptorsNameIsWrittenThroughTheDescriptor) {
+  Write("RINGEYE.CFG", "Home\r\n0\r\n");
+  const std::string run = "cd " + dir_.string() + " && " + kHeadless +
+                          " --clock '2000-01-01 00:00:00' keys '\\r' text ";
+  for (const char* name : {"/dev/fd/1", "/dev/stdout", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    Write("out.txt", "earlier line\n");
+    Result r = RunCommand(run + name + " keys x >> out.txt");
+    EXPECT_EQ(r.status, 0) << r.out;
+    const std::string out = Read("out.txt");
+    EXPECT_EQ(out.rfind("earlier line\n", 0), 0u) << out.substr(0, 200);
+    // The screen's text, then the exit screen's, both kept.
+    EXPECT_NE(out.find("SOUTH"), std::string::npos);
+    EXPECT_NE(out.find("ring plane"), std::string::npos);
+    r = RunCommand(run + name + " keys x | grep -c SOUTH");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "1\n");
+  }
+  // Nothing but the file written and the configuration in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// A temporary file a killed run left beside an output is removed by the next
+// write of that output; one newer than the writing process is not its to take.
+TEST_F(FilesTest, APartialFileAKilledRunLeftIsRemovedByTheNextWrite) {
+  Write("RINGEYE.CFG", "Home\r\n0\r\n");
+  Write("main.png.ringeye-partial-AbC123", "half a picture");
+  Write("other.png.ringeye-partial-AbC123", "another output's");
+  Write("main.png.ringeye-partial-Fresh1", "being written now");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(Path("main.png.ringeye-partial-AbC123"), old);
+  fs::last_write_time(Path("other.png.ringeye-partial-AbC123"), old);
+  fs::last_write_time(Path("main.png.ringeye-partial-Fresh1"),
+                      fs::file_time_type::clock::now() + std::chrono::hours(1));
+  const Result r = RunCommand("cd " + dir_.string() + " && " + kHeadless + " png main.png");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(Path("main.png")));
+  EXPECT_FALSE(fs::exists(Path("main.png.ringeye-partial-AbC123")));
+  EXPECT_TRUE(fs::exists(Path("other.png.ringeye-partial-AbC123")));
+  EXPECT_TRUE(fs::exists(Path("main.png.ringeye-partial-Fresh1")));
 }
 
 }  // namespace
