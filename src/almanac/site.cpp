@@ -38,7 +38,15 @@ RaDec OfDate(const Vec3& j2000, double jdTt) {
 }  // namespace
 
 bool ReadNumberIn(const std::string& text, double low, double high, double& out) {
-  if (text.empty() || text.find_first_of(" \t\n") != std::string::npos) return false;
+  // Decimal: a sign, digits and at most one point, nothing else (no blanks of
+  // any kind, no hexadecimal, no exponent, no words such as inf).
+  const std::size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  const std::string digits = text.substr(start);
+  if (digits.find_first_not_of("0123456789.") != std::string::npos ||
+      digits.find_first_of("0123456789") == std::string::npos ||
+      digits.find('.') != digits.rfind('.')) {
+    return false;
+  }
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
   return end == text.c_str() + text.size() && std::isfinite(out) && out >= low && out <= high;

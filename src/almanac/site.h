@@ -26,8 +26,8 @@ std::optional<Site> ReadSite(const std::string& text);
 inline constexpr const char* kSiteForm =
     "LAT,LON[,HEIGHT] (degrees north -90..90, east -180..180; metres)";
 
-// A decimal number that is the whole text (no blanks), finite and within
-// [low, high].
+// A decimal number that is the whole text: an optional sign, digits and at
+// most one point (no blanks, no hexadecimal, no exponent), within [low, high].
 bool ReadNumberIn(const std::string& text, double low, double high, double& out);
 
 // The site's mean noon (by its longitude's own time, not a zone's) on the

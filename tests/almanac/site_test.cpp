@@ -22,8 +22,11 @@ TEST(Site, ReadsLatitudeLongitudeAndHeight) {
   const auto high = ReadSite("-24.6,-70.4,2635");
   ASSERT_TRUE(high);
   EXPECT_EQ(high->height, 2635);
+  EXPECT_TRUE(ReadSite("+52.,.5"));
   for (const char* bad : {"", "52.5", "52.5,", ",13.4", "91,0", "0,181", "52.5,13.4,", "a,b",
-                          "52.5,13.4,1,2", "nan,0", "52.5 ,13.4", "52.5,13.4,20000"}) {
+                          "52.5,13.4,1,2", "nan,0", "52.5 ,13.4", "52.5,13.4,20000",
+                          "0x1p4,0x10", "\v52.5,13.4", "\f52.5,13.4", "52.5,\v13.4", "1e1,0",
+                          "inf,0", "52..5,13.4", ".,0", "-,0", "+-5,0", "52.5,13.4\n"}) {
     EXPECT_FALSE(ReadSite(bad)) << bad;
   }
 }
