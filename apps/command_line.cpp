@@ -9,9 +9,25 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/safe_file.h"
+
 namespace ringeye {
 
 namespace {
+
+// The arguments of the line read, for echoing them in a problem.
+std::vector<std::string> gArguments;
+
+// The longest argument a problem echoes whole, characters.
+constexpr std::size_t kMostEchoed = 80;
+
+// The first kMostEchoed bytes of a long argument, not cutting a UTF-8
+// character in two, and "...".
+std::string Shortened(const std::string& argument) {
+  std::size_t cut = kMostEchoed;
+  while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
+  return argument.substr(0, cut) + "...";
+}
 
 const OptionSpec* Find(const std::vector<OptionSpec>& table, const std::string& name) {
   for (const OptionSpec& o : table) {
@@ -64,8 +80,22 @@ std::string Sort(const ProgramSpec& program, const std::vector<std::string>& arg
 
 }  // namespace
 
+void WriteProblem(const std::string& program, const std::string& problem) {
+  // The arguments echoed in it as the screen's text shows them: a long one
+  // cut, control characters escaped (none reaches the terminal).
+  std::string text = problem;
+  for (const std::string& a : gArguments) {
+    if (a.size() <= kMostEchoed) continue;
+    const std::string shortened = Shortened(a);
+    for (std::size_t at = 0; (at = text.find(a, at)) != std::string::npos; at += shortened.size()) {
+      text.replace(at, a.size(), shortened);
+    }
+  }
+  std::cerr << program << ": " << EscapeControls(text) << '\n';
+}
+
 int CommandLineProblem(const std::string& program, const std::string& problem) {
-  std::cerr << program << ": " << problem << '\n';
+  WriteProblem(program, problem);
   if (problem.rfind("unknown option", 0) == 0) {
     std::cerr << "Try '" << program << " --help' for more information.\n";
   }
@@ -85,6 +115,7 @@ int FinishOutput(const std::string& program, int status) {
 
 ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::string>& args,
                             CommandLine& out) {
+  gArguments = args;
   const std::string problem = Sort(program, args, out);
   if (!problem.empty()) return {false, CommandLineProblem(program.name, problem)};
   if (out.flags.count("--help")) {

@@ -65,8 +65,13 @@ struct ReadOutcome {
 ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::string>& args,
                             CommandLine& out);
 
-// One line on standard error naming the program and the problem (an unknown
-// option adds where to find the usage); returns exit status 2.
+// One line on standard error naming the program and the problem, the
+// arguments it echoes as the screen shows text: control characters escaped
+// (\x1B), an argument longer than 80 characters cut ("...").
+void WriteProblem(const std::string& program, const std::string& problem);
+
+// That line (an unknown option adds where to find the usage); returns exit
+// status 2.
 int CommandLineProblem(const std::string& program, const std::string& problem);
 
 // The program's exit status once its standard output is flushed: 1, with one

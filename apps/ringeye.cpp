@@ -69,7 +69,7 @@ int Run(int argc, char** argv) {
     Facility io(screen, host);
     status = RunProgram(state, io, model, line.flags.count("--computer-zone") > 0);
   } catch (const std::exception& e) {
-    std::cerr << "ringeye: " << e.what() << '\n';
+    ringeye::WriteProblem("ringeye", e.what());
     return 1;
   }
   return status;

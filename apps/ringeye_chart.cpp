@@ -161,7 +161,7 @@ int Run(int argc, char** argv) {
       ringeye::WritePng(ringeye::ChartPixels(chart), output);
     }
   } catch (const std::exception& e) {
-    std::cerr << kProgram.name << ": " << e.what() << '\n';
+    ringeye::WriteProblem(kProgram.name, e.what());
     return 1;
   }
   return 0;

@@ -147,7 +147,7 @@ int WriteIcon(const ringeye::CommandLine& line) {
   try {
     ringeye::WritePngSquare(screen, size, line.words.front());
   } catch (const std::exception& e) {
-    std::cerr << "ringeye-headless: " << e.what() << '\n';
+    ringeye::WriteProblem(kProgram.name, e.what());
     return 1;
   }
   return 0;
@@ -179,7 +179,7 @@ int Run(int argc, char** argv) {
   } catch (const ScriptFinished&) {
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "ringeye-headless: " << e.what() << '\n';
+    ringeye::WriteProblem(kProgram.name, e.what());
     return 1;
   }
 }

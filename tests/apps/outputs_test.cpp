@@ -233,4 +233,30 @@ TEST(Outputs, OutOfRangeArgumentsAreRefused) {
   EXPECT_EQ(RunCommand(kEphem + " --moons classic '99999-06-15 12:00' >/dev/null").status, 0);
 }
 
+// Arguments echoed in an error line reach the terminal as the screen shows
+// text: control characters escaped, a long one cut at 80 characters.
+TEST(Outputs, EchoedArgumentsAreEscapedAndCut) {
+  const std::string longName(300, 'n');
+  struct Case {
+    std::string command;
+    std::string says;
+  };
+  const Case cases[] = {
+      {kEvents + " --from $'2025-01-01\\e[2J\\a' --to 2025-01-03", "\\x1B[2J\\x07"},
+      {kEphem + " $'\\e]0;title\\a'", "\\x1B]0;title\\x07"},
+      {kChart + " --month 2025-09 --tz $'\\e[31m' x.png", "--tz: not whole hours"},
+      {kEvents + " --from 2025-01-01 --tz " + longName, std::string(80, 'n') + "..."},
+      {kHeadless + " png $'/nonexistent/\\e[2J.png'", "\\x1B[2J"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Result r = RunCommand("cd /tmp && bash -c \"" + c.command + "\"");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(std::string(81, 'n')), std::string::npos) << r.out;
+  }
+}
+
 }  // namespace
