@@ -175,7 +175,9 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
       std::cout << "# night of " << site.nightDates[i] << ": Saturn rises " << at(n.saturnRises)
                 << ", transits " << at(n.saturnTransits)
                 << (std::isnan(n.saturnTransits) ? "" : std::string(altitude) + " deg") << ", sets "
-                << at(n.saturnSets) << "; dark " << at(n.darkFrom) << " to " << at(n.darkTo)
+                << at(n.saturnSets) << "; "
+                << (n.darkTo - n.darkFrom >= 1 ? std::string("dark all night")
+                                               : "dark " + at(n.darkFrom) + " to " + at(n.darkTo))
                 << "\n";
     }
   }
@@ -438,6 +440,8 @@ int Run(int argc, char** argv) {
     if (!ringeye::ReadNumberIn(text, -1, 89, minAltitude)) {
       return Fail("--min-altitude: not a number of degrees from -1 to 89: " + text);
     }
+    // The least altitude only says what --visible keeps.
+    if (!line.Has("--visible")) return Fail("--min-altitude needs --visible");
   }
 
   std::vector<Event> events;

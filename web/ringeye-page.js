@@ -437,8 +437,10 @@
       ? (t.transitAltitude > 0 ? "Saturn up all night" : "Saturn does not rise")
       : "Saturn rises " + clock(t.saturnRises) + ", highest " + clock(t.saturnTransits) +
         " (" + Math.round(t.transitAltitude) + "°), sets " + clock(t.saturnSets);
+    const kDay = 86400000;  // ms
     const dark = t.darkFrom === null && t.darkTo === null ? "no dark sky"
-                                                          : "dark " + clock(t.darkFrom) + "–" + clock(t.darkTo);
+      : t.darkTo - t.darkFrom >= kDay ? "dark all night"
+      : "dark " + clock(t.darkFrom) + "–" + clock(t.darkTo);
     tonightHead.textContent = "Tonight at " + siteName(siteText) + " (" + zone + "): " + dark +
                               "; " + saturn + ".";
     for (const e of t.events) {

@@ -122,6 +122,8 @@ TEST(Events, BadArgumentsAreRefusedClearly) {
        "--twilight: not civil, nautical or astronomical: dusk"},
       {"--from 2025-01-01 --site 52.5,13.4 --min-altitude 95",
        "--min-altitude: not a number of degrees from -1 to 89: 95"},
+      {"--from 2025-01-01 --site 52.5,13.4 --min-altitude 20", "--min-altitude needs --visible"},
+      {"--from 2025-01-01 --site 0x1p4,0x10", "--site: not LAT,LON[,HEIGHT]"},
       {"--from 2025-01-01 --to", "--to needs a value"},
       {"--from 2025-02-30 --to 2025-03-01", "--from: not a date"},
       {"--from 2025-01-01 --to '2025-01-02 24:00'", "--to: not a date"},
@@ -211,6 +213,14 @@ TEST(EventsTool, AnObserversListAtASite) {
   const Result json = RunCommand(span + " --visible --json");
   EXPECT_NE(json.out.find("\"saturnAltitude\":"), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"sunAltitude\":-"), std::string::npos) << json.out;
+}
+
+// A polar night is dark from noon to noon, and says so.
+TEST(EventsTool, APolarNightIsDarkAllNight) {
+  const Result r =
+      RunCommand(kEvents + " --from 2025-12-21 --days 1 --site 80,15 --twilight civil");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("sets 21:33; dark all night\n"), std::string::npos) << r.out;
 }
 
 // --tz: the same events, their times in local time with the zone named.
