@@ -61,8 +61,7 @@ double LocalZone::UtOf(double jdLocal) const {
   // A wall clock names a whole second; read it as one, so that a Julian
   // date a hair short of it cannot fall on the other side of a change.
   const auto* tz = static_cast<const date::time_zone*>(zone_);
-  const date::local_seconds wall{
-      std::chrono::seconds{std::llround(UnixTimeOf(jdLocal))}};
+  const date::local_seconds wall{std::chrono::seconds{std::llround(UnixTimeOf(jdLocal))}};
   // Unique, or the earlier of two (an overlap), or the offset before a gap
   // (which moves a time in the gap forward by the gap): the first reading.
   const date::local_info info = tz->get_info(wall);

@@ -178,7 +178,7 @@ int DescriptorNamed(const std::string& path) {
   if (path == "/dev/stderr") return 2;
   std::string number;
   for (const std::string& prefix : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
-                                   "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
+                                    "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
     if (path.rfind(prefix, 0) == 0) number = path.substr(prefix.size());
   }
   if (number.empty() || number.size() > 9 ||

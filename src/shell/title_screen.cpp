@@ -72,8 +72,8 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
   if (decimalComma) storedOffset += "," + afterOffset;
   const auto offset = decimalComma ? std::nullopt : ParseOffsetAnswer(storedOffset);
   if (!offset) {
-    throw FacilityError(s.configFileName + ": the offset \"" + EscapeControls(storedOffset) +
-                        "\"" + kNotAnOffset + kHowToMake);
+    throw FacilityError(s.configFileName + ": the offset \"" + EscapeControls(storedOffset) + "\"" +
+                        kNotAnOffset + kHowToMake);
   }
   s.utOffsetHours = *offset;
   // Started for a user (the menu, the page): the computer's zone now, not the

@@ -87,8 +87,8 @@ TEST(TitleScreen, RefusedAnswersAreAskedAgainAndWriteNothing) {
           EXPECT_EQ(s.mode(), Screen::Mode::kText);
           EXPECT_EQ(Row(s, 15),
                     std::string(16, ' ') + "local time to get Universal Time (Default -> 3 ) :");
-          EXPECT_EQ(Row(s, 16),
-                    std::string(16, ' ') + "Please type hours from -24 to 24, or quarters such as 5:30.");
+          EXPECT_EQ(Row(s, 16), std::string(16, ' ') +
+                                    "Please type hours from -24 to 24, or quarters such as 5:30.");
           EXPECT_EQ(st.utOffsetHours, 3);
         })
         .Keys("\\r")

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -65,9 +65,8 @@ TEST(Jpl, EveryMoonsApparentOffsetWithinTheTheorysAccuracy) {
     const double east = s.moonEastKm[Ix(k)] / R, north = s.moonNorthKm[Ix(k)] / R;
     const double miss = std::hypot(east - r.east, north - r.north);
     worst[r.moon] = std::max(worst[r.moon], miss);
-    EXPECT_LT(miss, kWithin.at(r.moon))
-        << "east " << east << " (JPL " << r.east << "), north " << north << " (JPL " << r.north
-        << ")";
+    EXPECT_LT(miss, kWithin.at(r.moon)) << "east " << east << " (JPL " << r.east << "), north "
+                                        << north << " (JPL " << r.north << ")";
   }
   for (const auto& [moon, miss] : worst) {
     std::printf("%-9s worst %.4f radii (%.0f km)\n", moon.c_str(), miss, miss * 60330);
