@@ -130,7 +130,12 @@
     if (wake) wake();
   }
   document.addEventListener("keydown", (event) => {
-    if (event.target === line) return;  // typed into the page's own input
+    // Keys typed into the page's own fields are theirs (the program's line,
+    // the site); Enter and the space bar on a focused button press it.
+    const target = event.target;
+    if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement ||
+        target instanceof HTMLSelectElement || target.isContentEditable) return;
+    if (target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
     if (event.altKey && event.key === "Enter") {
       toggleFullScreen();
       event.preventDefault();

@@ -365,7 +365,7 @@ try {
     await fits("a phone upright");
     if (!(await page.isVisible("#line"))) fail("no input for the title's question");
     await page.tap("#line");
-    await page.fill("#line", "0");
+    await page.keyboard.type("0");
     await page.tap("#send");
     await page.waitForFunction(() => localStorage.getItem("RINGEYE.CFG") === "Home\r\n 0 \r\n", null, { timeout: 10000 })
       .then(() => console.log("ok: the title's question answered through the page's input"))
@@ -483,13 +483,31 @@ try {
       console.log(`ok: Tonight lists the ${listed.length} events ringeye-events --visible gives: ` +
                   shown.items.map((i) => i.text).join("; "));
     }
+    // Keys typed into the site's field are the field's: t and x neither open
+    // the data table nor end the program.
+    await page.click("#site", { clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("tx52");
+    const typed = await page.evaluate(() => ({
+      value: document.getElementById("site").value,
+      finished: document.body.dataset.finished,
+      text: document.getElementById("text").textContent,
+    }));
+    if (typed.value !== "tx52" || typed.finished !== undefined || /DATA TABLE|SATELLITE DATA/i.test(typed.text)) {
+      fail(`keys typed into the site's field: ${JSON.stringify(typed).slice(0, 200)}`);
+    } else console.log("ok: keys typed into the site's field stay there");
+    const retype = async (text) => {
+      await page.click("#site", { clickCount: 3 });
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type(text);
+    };
     // A site typed: kept, and a bad one said.
-    await page.fill("#site", "91,0");
+    await retype("91,0");
     await page.click("#site-form button[type=submit]");
     const bad = await page.textContent("#tonight-head");
     if (!bad.startsWith("Not a site: 91,0.")) fail(`a bad site: ${bad}`);
-    await page.fill("#site", " -33.9, 18.4 ");
-    await page.click("#site-form button[type=submit]");
+    await retype(" -33.9, 18.4 ");
+    await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.getElementById("tonight-head").textContent.startsWith("Tonight at 33.90 S 18.40 E"));
     const kept = await page.evaluate(() => localStorage.getItem("ringeye-site"));
     if (kept !== "-33.9,18.4") fail(`the site kept: ${kept}`);
