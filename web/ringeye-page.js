@@ -8,6 +8,27 @@
 // offline by a service worker.
 "use strict";
 (function () {
+  // The build this page is, stamped into the page and this script when they
+  // were published. A browser's cache may hand over a page of one build and
+  // a script of another: the page then loads itself again, once, from the
+  // network, and never runs the two together.
+  const build = document.querySelector('meta[name="ringeye-build"]')?.content || "";
+  const stamped = /^[0-9a-f]+$/.test(build);
+  const kScriptBuild = "@BUILD@";
+  if (stamped && kScriptBuild !== build) {
+    let again = false;
+    try {
+      again = sessionStorage.getItem("ringeye-reloaded") !== build;
+      sessionStorage.setItem("ringeye-reloaded", build);
+    } catch (e) { /* no session storage: say so below rather than loop */ }
+    if (again) {
+      location.reload();
+    } else {
+      document.getElementById("notice").textContent =
+        "The page's files are of two versions (a new one is being published): reload in a while.";
+    }
+    return;
+  }
   const kConfig = "RINGEYE.CFG";
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d");
@@ -152,6 +173,15 @@
   // browser may refuse storage altogether, or have none left: the program
   // then runs with the file in memory, and the page says what is not kept.
   function notice(text) { document.getElementById("notice").textContent = text; }
+  function sayIfUpdated() {
+    const place = storage();
+    if (!place || !stamped) return;
+    try {
+      const before = place.getItem("ringeye-build");
+      if (before && before !== build) notice("Ringeye updated to a new version.");
+      place.setItem("ringeye-build", build);
+    } catch (e) { /* not kept: said by the file's notice if at all */ }
+  }
   function storage() {
     try {
       return window.localStorage;
@@ -495,6 +525,8 @@
     // The page follows the browser's time zone at every instant.
     arguments: ["--moons", model, "--computer-zone"],
     canvas: canvas,
+    // The WebAssembly of this very build, past any HTTP cache's older copy.
+    locateFile: (path) => (stamped ? path + "?v=" + build : path),
     print: (line) => out.push(line),
     printErr: (line) => err.push(line),
     preRun: [() => {
@@ -565,15 +597,23 @@
     },
   };
   fit();
+  sayIfUpdated();
   showTonight();
   setNames(remembered("ringeye-names"));
   setNight(remembered("ringeye-night"));
   canvas.focus();
   window.addEventListener("load", () => { fit(); canvas.focus(); });
+  // The program itself, of this very build.
+  const program = document.createElement("script");
+  program.src = "ringeye.js" + (stamped ? "?v=" + build : "");
+  document.body.appendChild(program);
   // The page's files kept for use without a network.
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch(() => { /* served without it */ });
+      // The worker of this build, by an address of its own, so that no cache
+      // hands the browser an older one to compare with.
+      navigator.serviceWorker.register("sw.js" + (stamped ? "?v=" + build : ""))
+        .catch(() => { /* served without it */ });
     });
   }
 })();

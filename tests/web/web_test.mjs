@@ -518,6 +518,113 @@ try {
     await page.screenshot({ path: join(tmpdir(), "ringeye-tonight-phone.png") });
     await context.close();
   }
+  // A new version published over an old one, served without Cache-Control
+  // and with an old Last-Modified (so a browser may keep files by its own
+  // rules): the next visit runs the new build whole and says "updated" once;
+  // offline, the service worker's kept build is the new one, whole.
+  {
+    const { cpSync, readdirSync, utimesSync, readFileSync } = await import("node:fs");
+    const { dirname } = await import("node:path");
+    const { fileURLToPath } = await import("node:url");
+    const templates = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
+    const served = mkdtempSync(join(tmpdir(), "ringeye-served-"));
+    const publish = (from, when) => {
+      cpSync(from, served, { recursive: true });
+      const old = new Date(when);
+      for (const name of readdirSync(served)) utimesSync(join(served, name), old, old);
+    };
+    publish(webDir, "2001-01-01T00:00:00Z");
+    // The second build: another page script and page, stamped as the build does.
+    const second = mkdtempSync(join(tmpdir(), "ringeye-second-"));
+    const secondTemplates = mkdtempSync(join(tmpdir(), "ringeye-templates-"));
+    cpSync(webDir, second, { recursive: true });
+    const secondScript = join(secondTemplates, "ringeye-page.min.js");
+    writeFileSync(secondScript, readFileSync(join(webDir, "..", "ringeye-page.min.js"), "utf8") +
+                                "\nwindow.ringeyeTestBuild = \"second\";\n");
+    writeFileSync(join(secondTemplates, "index.html"),
+                  readFileSync(join(templates, "index.html"), "utf8") + "<!-- the second build -->\n");
+    cpSync(join(templates, "sw.js"), join(secondTemplates, "sw.js"));
+    execFileSync("python3", [join(templates, "stamp_build.py"), second, secondTemplates, secondScript]);
+    const oldServer = spawn("python3", ["-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", served],
+                            { stdio: ["ignore", "pipe", "ignore"] });
+    const oldPort = await new Promise((resolve) => {
+      oldServer.stdout.on("data", (d) => {
+        const m = /port (\d+)/.exec(String(d));
+        if (m) resolve(Number(m[1]));
+      });
+    });
+    const there = `http://127.0.0.1:${oldPort}/`;
+    const context = await browser.newContext({ timezoneId: "UTC" });
+    const page = await context.newPage();
+    const visit = async () => {
+      await page.goto(there);
+      await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1, null, { timeout: 30000 });
+      return page.evaluate(() => ({
+        build: document.querySelector('meta[name="ringeye-build"]').content,
+        second: window.ringeyeTestBuild === "second",
+        notice: document.getElementById("notice").textContent,
+        wasm: performance.getEntriesByType("resource").map((e) => e.name).filter((n) => /ringeye\.(js|wasm)/.test(n)),
+      }));
+    };
+    const keptBuilds = () => page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return caches.keys();
+    });
+    try {
+      // A page of one build with a script of another (as a cache might pair
+      // them) loads itself again once, and then says so rather than run.
+      cpSync(join(second, "ringeye-page.js"), join(served, "ringeye-page.js"));
+      {
+        const mixed = await browser.newContext({ timezoneId: "UTC" });
+        const mixedPage = await mixed.newPage();
+        await mixedPage.goto(there);
+        await mixedPage.waitForFunction(() => /two versions/.test(document.getElementById("notice").textContent),
+                                        null, { timeout: 10000 })
+          .catch(() => {});
+        const state = await mixedPage.evaluate(() => ({
+          notice: document.getElementById("notice").textContent,
+          frames: document.body.dataset.frames,
+          program: typeof window.Module,
+        }));
+        if (!/two versions/.test(state.notice) || state.frames !== undefined || state.program !== "undefined") {
+          fail(`a page and a script of two builds: ${JSON.stringify(state)}`);
+        } else console.log("ok: a page and a script of two builds do not run together");
+        await mixed.close();
+      }
+      publish(webDir, "2001-01-01T00:00:00Z");
+      const first = await visit();
+      // A visitor whose page the service worker keeps: it is active and
+      // answers the page's requests.
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      publish(second, "2002-01-01T00:00:00Z");
+      const newer = await visit();
+      const secondBuild = readFileSync(join(second, "index.html"), "utf8").match(/ringeye-build" content="(\w+)"/)[1];
+      const sameBuild = newer.wasm.length >= 2 && newer.wasm.every((n) => n.endsWith("?v=" + secondBuild));
+      if (newer.build !== secondBuild || !newer.second || !sameBuild) {
+        fail(`the visit after a new version: ${JSON.stringify(newer)} (build ${secondBuild})`);
+      } else if (!/updated/.test(newer.notice)) {
+        fail(`no "updated" after a new version: ${JSON.stringify(newer.notice)}`);
+      } else console.log(`ok: the next visit runs the new build whole (${first.build} -> ${secondBuild}) and says "${newer.notice}"`);
+      await page.waitForFunction(async (b) => {
+        const kept = await caches.keys();
+        return kept.length === 1 && kept[0].endsWith("-" + b);
+      },
+                                 secondBuild, { timeout: 30000 })
+        .catch(async () => fail(`the kept builds: ${await keptBuilds()}`));
+      const again = await visit();
+      if (/updated/.test(again.notice)) fail(`"updated" said twice: ${again.notice}`);
+      await context.setOffline(true);
+      const offline = await visit();
+      if (offline.build !== secondBuild || !offline.second) fail(`offline after the update: ${JSON.stringify(offline)}`);
+      else console.log("ok: \"updated\" said once; offline, the kept build is the new one, whole");
+      await context.setOffline(false);
+    } finally {
+      await context.close();
+      oldServer.kill();
+      for (const dir of [served, second, secondTemplates]) rmSync(dir, { recursive: true });
+    }
+  }
   // The published folder: the page's files alone, small.
   {
     const { readdirSync, statSync } = await import("node:fs");
