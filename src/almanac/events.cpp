@@ -290,7 +290,6 @@ class Finder {
     double outer, inner, penumbra;
   };
   static Growths GrowthsFor(const Event& e, const Scene& middle) {
-    constexpr double kSunRadiusKm = 695700;  // IAU nominal
     const int k = e.moon;
     const double r = MoonOf(k).radiusKm;
     const double spread =  // km the Sun's disc spreads a shadow over the moon's distance

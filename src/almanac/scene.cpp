@@ -21,30 +21,10 @@ Vec3 InFrame(const PrecisePlanets& p, const Vec3& v, double scale) {
 
 }  // namespace
 
-double OutlinePolarHalfAxisKm(double sinLatitude) {
-  const double a = kEquatorialRadiusKm, c = kPolarRadiusKm;
-  return std::sqrt(a * a * sinLatitude * sinLatitude + c * c * (1 - sinLatitude * sinLatitude));
-}
-
 namespace {
 
-// A moon at m against the outline seen from toward, grown by `grow` km on
-// both axes: its place in units of the outline's half-axes (across the
-// projected pole, toward it).
-struct OnOutline {
-  double x, y;
-};
-OnOutline Against(const Scene& scene, const Vec3& m, const Vec3& toward, double grow) {
-  // The outline's axes across the line of sight: toward the projected pole,
-  // and across it.
-  const Vec3 up = Across(scene.pole, toward);
-  const Vec3 across = Cross(up, toward);
-  return {Dot(m, across) / (kEquatorialRadiusKm + grow),
-          Dot(m, up) / (OutlinePolarHalfAxisKm(Dot(scene.pole, toward)) + grow)};
-}
-
 Side SideOfGlobeAt(const Scene& scene, const Vec3& m, const Vec3& toward) {
-  const OnOutline at = Against(scene, m, toward, 0);
+  const OnOutline at = Against(m, scene.pole, toward, 0);
   if (at.x * at.x + at.y * at.y > 1) return Side::kClear;
   return Dot(m, toward) > 0 ? Side::kInFront : Side::kBehind;
 }
@@ -70,9 +50,8 @@ Vec3 ViewedOffset(const Scene& scene, int k, bool fromSun) {
 }
 
 double OutlineMeasure(const Scene& scene, int k, bool fromSun, double grow) {
-  const OnOutline at =
-      Against(scene, ViewedOffset(scene, k, fromSun), ViewAxis(scene, fromSun), grow);
-  return std::sqrt(at.x * at.x + at.y * at.y) - 1;
+  return OutlineMeasureAt(ViewedOffset(scene, k, fromSun), scene.pole, ViewAxis(scene, fromSun),
+                          grow);
 }
 
 double EarthRingLatitude(const Scene& scene) { return std::asin(scene.pole[2]); }

@@ -7,15 +7,13 @@
 
 #include <array>
 
+#include "ephemeris/globe.h"
 #include "ephemeris/precise_sky.h"
 #include "ephemeris/tass17.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
 
-// Saturn's radii for the globe's outline, km (IAU: 1-bar level).
-inline constexpr double kEquatorialRadiusKm = 60268;
-inline constexpr double kPolarRadiusKm = 54364;
 // The rings' outer edge (the A ring), km.
 inline constexpr double kRingsOuterKm = 136775;
 
@@ -34,11 +32,6 @@ struct Scene {
 
 // The direction toward the Earth in the frame.
 inline constexpr Vec3 kTowardEarth = {0, 0, 1};
-
-// The globe's outline is an ellipse with the equatorial radius across the
-// pole's direction; its half-axis toward the projected pole, km, for a viewer
-// at the given sine of latitude above the ring plane.
-double OutlinePolarHalfAxisKm(double sinLatitude);
 
 // Which of a globe's sides a moon stands on as seen from one direction.
 enum class Side { kClear, kInFront, kBehind };
