@@ -138,6 +138,21 @@ void PrintLine(const ObservationState& s) {
     out += ",\"terrestrialJd\":" + DoubleText(s.terrestrialJd) +
            ",\"lightTimeDays\":" + DoubleText(s.lightTimeDays) +
            ",\"saturnPolePositionAngle\":" + DoubleText(s.saturnPolePositionAngle);
+    // What the eyepiece shows: each moon's brightness for the instant, its
+    // separation from Saturn's centre and its position angle (from north
+    // through east), and whether Saturn's shadow covers it (0 no, 1 partly,
+    // 2 wholly).
+    std::string magnitude, separation, angle, shadow;
+    for (std::size_t k = 1; k <= 8; ++k) {
+      const char* comma = k > 1 ? "," : "";
+      magnitude += comma + FloatText(s.magnitude[k]);
+      separation += comma + DoubleText(s.moonSeparationArcsec[k]);
+      angle += comma + DoubleText(s.moonPositionAngleDeg[k]);
+      shadow += comma + FloatText(s.moonInShadow[k]);
+    }
+    out += ",\"saturnRadiusArcsec\":" + DoubleText(s.saturnRadiusArcsec) + ",\"moonMagnitude\":[" +
+           magnitude + "],\"moonSeparationArcsec\":[" + separation + "],\"moonPositionAngle\":[" +
+           angle + "],\"moonInSaturnShadow\":[" + shadow + "]";
   }
   out += "}";
   std::cout << out << '\n';

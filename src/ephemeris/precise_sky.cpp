@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ephemeris/delta_t.h"
+#include "ephemeris/moon_light.h"
 #include "ephemeris/moon_spans.h"
 #include "ephemeris/planets.h"
 #include "ephemeris/vectors.h"
@@ -167,6 +168,7 @@ void ComputePreciseSky(ObservationState& s) {
   s.ringPoleCoDeclination = Single(kTwoPi / 4 - poleDec);
   s.ringPoleRightAscension = Single(poleRa);
   s.ringTiltFromEarth = Single(std::asin(Dot(pole, u)));
+  ComputeMoonLight(s, p, seen);
 }
 
 }  // namespace ringeye

@@ -48,10 +48,23 @@ void ShowDataTable(ObservationState& s, Facility& io) {
        {Single(std::fabs(D(s.ringRadiusKm[4]) * D(s.saturnAngularDiameter) *
                          std::sin(D(s.ringTiltFromEarth)) / D(s.saturnRadiusKm)))});
   io.PrintText("", true);
-  io.PrintText("     SATELLITE    MAGNITUDE    ORBITAL RADIUS    ORBITAL PERIOD ", true);
-  for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
-    line(4, "\\          \\     ##.#        ####### km       ###.## days",
-         {s.satelliteName[k], s.magnitude[k], s.orbitRadiusKm[k], s.periodDays[k]});
+  if (s.moonModel == MoonModel::kPrecise) {
+    // The real sky: each moon's brightness for the instant, and where it
+    // stands from Saturn's centre as an observer measures it (separation,
+    // position angle from north through east).
+    io.PrintText("  SATELLITE   MAGNITUDE  ORBITAL RADIUS  ORBITAL PERIOD  SEPARATION   P.A.",
+                 true);
+    for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
+      line(2, "\\          \\  ##.#     ####### km     ###.## days    ####.#\"   ###.#!",
+           {s.satelliteName[k], s.magnitude[k], s.orbitRadiusKm[k], s.periodDays[k],
+            s.moonSeparationArcsec[k], s.moonPositionAngleDeg[k], kDegree});
+    }
+  } else {
+    io.PrintText("     SATELLITE    MAGNITUDE    ORBITAL RADIUS    ORBITAL PERIOD ", true);
+    for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
+      line(4, "\\          \\     ##.#        ####### km       ###.## days",
+           {s.satelliteName[k], s.magnitude[k], s.orbitRadiusKm[k], s.periodDays[k]});
+    }
   }
   io.PrintText("", true);
   io.PrintText(std::string(28, ' ') + "Press any key.", true);

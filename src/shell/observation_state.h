@@ -185,7 +185,8 @@ struct ObservationState {
   // ---- Step redraw ----
   MoonGrid previousMoonScreenX{};  // [view][moon] x before the current step, pixels
   MoonGrid previousMoonScreenY{};  // [view][moon] y before the current step, pixels
-  float eraseColour = 0;           // colour painted over an Earth-view mark, 7 or 0
+  float shadowMarksDrawn = 0;      // moons' shadows the last Earth view drew on the globe, 0..8
+  float eraseColour = 0;  // colour painted over an Earth-view mark, 7 or 0
 
   // ---- Identification ----
   std::array<std::uint16_t, 1001> markerSaveBuffer{};  // the square around a mark during an
@@ -217,9 +218,21 @@ struct ObservationState {
                                            // line of sight, km; < 0: nearer the Earth
   MoonColumn<double> moonTowardEarthKm{};  // [1..8] offset in Saturn's equatorial plane toward
                                            // the Earth's direction, km
-  PlanetNodes earthNodes;                  // the Earth, nodes every kEarthNodeDays
-  PlanetNodes saturnNodes;                 // Saturn, nodes every kSaturnNodeDays
-  MoonSpans moonSpans;                     // the moons' series, fitted once per span
+  // What the eyepiece shows (the precise model also writes each moon's
+  // magnitude for the instant into magnitude above).
+  double saturnRadiusArcsec = 0;              // saturnRadiusKm as seen from the Earth, arcseconds
+  MoonColumn<double> moonSeparationArcsec{};  // [1..8] from Saturn's centre on the sky, arcseconds
+  MoonColumn<double> moonPositionAngleDeg{};  // [1..8] from north through east, degrees, [0, 360)
+  MoonColumn<float> moonInShadow{};   // [1..8] Saturn's shadow on the moon: 0 none, 1 penumbra or
+                                      // partly in the umbra, 2 wholly in the umbra (InShadow)
+  MoonColumn<float> shadowOnGlobe{};  // [1..8] 1 while the moon's shadow falls on the globe's side
+                                      // the Earth sees, not behind the rings; else 0
+  MoonColumn<double> shadowAlongRingsKm{};  // [1..8] apparent offset of that shadow's centre
+  MoonColumn<double> shadowTowardPoleKm{};  // along the rings and toward the pole, km
+  MoonColumn<double> shadowRadiusKm{};      // [1..8] its umbra's radius on the globe, km, >= 0
+  PlanetNodes earthNodes;                   // the Earth, nodes every kEarthNodeDays
+  PlanetNodes saturnNodes;                  // Saturn, nodes every kSaturnNodeDays
+  MoonSpans moonSpans;                      // the moons' series, fitted once per span
 };
 
 // Fills the constants, the moon table, the pole labels and the start settings.

@@ -26,8 +26,9 @@ void MoveEarthMark(ObservationState& s, Facility& io, const EarthArea& area, std
         area.GlobeDistance(oldX, oldY) < area.globe ? colour::kLightGrey : colour::kBlack);
     if (newX != oldX || newY != oldY) io.DrawCircle(oldX, oldY, s.moonDotRadius[k], s.eraseColour);
   }
-  if (area.Inside(newX, newY) && !area.Hides(newX, newY, MoonInFront(s, static_cast<int>(k)))) {
-    io.DrawCircle(newX, newY, s.moonDotRadius[k], s.moonColour[k]);
+  if (area.Inside(newX, newY) && !area.Hides(newX, newY, MoonInFront(s, static_cast<int>(k))) &&
+      MarkShows(s, k)) {
+    io.DrawCircle(newX, newY, s.moonDotRadius[k], MarkColour(s, k));
   }
 }
 
@@ -49,6 +50,14 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
   }
   NormaliseCalendar(s);
   ComputeSkyGeometry(s);
+  // A moon's shadow on the globe, drawn or to be drawn, is not a mark that
+  // erases cleanly over the globe and the rings: the whole screen is drawn.
+  bool shadows = s.shadowMarksDrawn > 0;
+  for (std::size_t k = 1; k <= 8; ++k) shadows = shadows || s.shadowOnGlobe[k] != 0;
+  if (shadows) {
+    DrawWholeScreen(s, io);
+    return;
+  }
   SetViewScale(s);
 
   // The polar view: the old mark erased to black when it moved.

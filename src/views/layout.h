@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/facility.h"
+#include "platform/palette.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -42,6 +43,13 @@ struct EarthArea {
     return !inFront && GlobeDistance(x, y) <= globe;
   }
 };
+
+// Whether moon k's mark is drawn at all (not wholly in Saturn's shadow), and
+// its colour: its own, or dimmed in the shadow's edge.
+inline bool MarkShows(const ObservationState& s, std::size_t k) { return s.moonInShadow[k] < 2; }
+inline float MarkColour(const ObservationState& s, std::size_t k) {
+  return s.moonInShadow[k] > 0 ? static_cast<float>(colour::kDarkGrey) : s.moonColour[k];
+}
 
 // The screen's width is split in sixteenths below the Earth view: the info
 // panel, then the polar view from 5/16 to 11/16, then the command panel.

@@ -43,6 +43,11 @@ ScreenPoint OrbitScreenPoint(const ObservationState& s, int view, int k, double 
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+ScreenPoint OffsetScreenPoint(const ObservationState& s, int view, const OffsetKm& o,
+                              MarkRounding rounding) {
+  return FromOffset(s, view, o, rounding);
+}
+
 ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRounding rounding) {
   if (s.moonModel == MoonModel::kClassic) {
     return OrbitScreenPoint(s, view, k, D(s.satelliteAngle[Ix(k)]), rounding);

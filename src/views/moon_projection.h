@@ -2,6 +2,7 @@
 // pixels, mirrored for the orientation, and rounded the way its caller draws.
 #pragma once
 
+#include "ephemeris/sky_geometry.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -21,6 +22,11 @@ enum class MarkRounding { kWholeScreen, kStep };
 // viewCentreY of the view being drawn), the mirror signs and pixelAspect.
 ScreenPoint OrbitScreenPoint(const ObservationState& s, int view, int k, double theta,
                              MarkRounding rounding);
+
+// Any point at an offset from Saturn's centre (km: along the rings' line,
+// toward the projected pole, as MoonOffsetKm gives a moon's).
+ScreenPoint OffsetScreenPoint(const ObservationState& s, int view, const OffsetKm& o,
+                              MarkRounding rounding);
 
 // Moon k where it stands now.
 ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRounding rounding);

@@ -67,14 +67,37 @@ void DrawIapetus(ObservationState& s, Facility& io) {
 }
 
 // The precise model's marks over the finished picture: a moon behind the
-// globe's outline is hidden.
+// globe's outline is hidden, and so is one wholly in Saturn's shadow; one in
+// the shadow's edge is drawn dimmed.
 void DrawPreciseMarks(const ObservationState& s, Facility& io) {
   const EarthArea area{s, D(s.saturnRadiusKm) * D(s.pixelsPerKm)};
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
     const double x = D(s.moonScreenX[1][k]), y = D(s.moonScreenY[1][k]);
-    if (y < EarthViewLowest(s) && !area.Hides(x, y, MoonInFront(s, static_cast<int>(k)))) {
-      io.DrawCircle(x, y, s.moonDotRadius[k], s.moonColour[k]);
+    if (y < EarthViewLowest(s) && !area.Hides(x, y, MoonInFront(s, static_cast<int>(k))) &&
+        MarkShows(s, k)) {
+      io.DrawCircle(x, y, s.moonDotRadius[k], MarkColour(s, k));
     }
+  }
+}
+
+// The moons' shadows on the globe, to scale, in the darkest colour: where
+// each falls on the side the Earth sees and the rings do not cover.
+void DrawShadowsOnGlobe(ObservationState& s, Facility& io) {
+  const double sc = D(s.pixelsPerKm);  // pixels per km
+  const EarthArea area{s, D(s.saturnRadiusKm) * sc};
+  s.shadowMarksDrawn = 0;
+  for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
+    if (s.shadowOnGlobe[k] == 0) continue;
+    const ScreenPoint p =
+        OffsetScreenPoint(s, 1, OffsetKm{s.shadowAlongRingsKm[k], s.shadowTowardPoleKm[k]},
+                          MarkRounding::kWholeScreen);
+    const double x = D(p.x), y = D(p.y);
+    if (!area.Inside(x, y) || area.GlobeDistance(x, y) > area.globe) continue;
+    const double radius = std::floor(s.shadowRadiusKm[k] * sc + 0.5);  // pixels
+    io.DrawCircle(x, y, Px(radius), colour::kBlack);
+    if (radius == 1) io.DrawCircle(x, y, 0, colour::kBlack);
+    if (radius >= 2) io.FloodFill(x, y, colour::kBlack, colour::kBlack);
+    s.shadowMarksDrawn += 1;
   }
 }
 
@@ -197,7 +220,10 @@ void DrawEarthView(ObservationState& s, Facility& io) {
   }
   DrawIapetus(s, io);
   DrawGlobeFront(s, io, pic);
-  if (precise) DrawPreciseMarks(s, io);
+  if (precise) {
+    DrawShadowsOnGlobe(s, io);
+    DrawPreciseMarks(s, io);
+  }
 }
 
 void DrawDirectionLabels(const ObservationState& s, Facility& io) {
