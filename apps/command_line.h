@@ -65,6 +65,11 @@ struct ReadOutcome {
 ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::string>& args,
                             CommandLine& out);
 
+// --field ARCMIN of ringeye, ringeye-headless and the page: an eyepiece's
+// field drawn around Saturn, arcminutes.
+inline constexpr double kLeastField = 0.1, kMostField = 600;
+inline const std::string kNotAField = "--field: not arcminutes from 0.1 to 600: ";
+
 // One line on standard error naming the program and the problem, the
 // arguments it echoes as the screen shows text: control characters escaped
 // (\x1B), an argument longer than 80 characters cut ("...").

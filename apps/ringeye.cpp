@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/site.h"
 #include "command_line.h"
 #include "platform/facility.h"
 #include "platform/sdl_host.h"
@@ -19,6 +20,7 @@ constexpr int kWindowIconSize = 64;  // pixels
 const ringeye::ProgramSpec kProgram{
     "ringeye",
     "usage: ringeye [--moons classic|precise] [--config-dir DIR] [--computer-zone]\n"
+    "               [--field ARCMIN]\n"
     "Saturn, its rings and its eight classical moons as they stand now, for an\n"
     "observer at a telescope, in a window. Keys: h help, x exit, t table of data.\n"
     "\n"
@@ -29,11 +31,13 @@ const ringeye::ProgramSpec kProgram{
     "  --computer-zone          Universal Time from the computer's time zone at every\n"
     "                           instant (summer time included) instead of the offset\n"
     "                           in RINGEYE.CFG, unless one is typed at the title\n"
+    "  --field ARCMIN           draw an eyepiece's field ARCMIN across around Saturn\n"
+    "                           (0.1 to 600), with a scale bar in arcseconds\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
     "\n"
     "Example: ringeye --moons precise\n",
-    {{"--computer-zone", false}},
+    {{"--computer-zone", false}, {"--field", true}},
     ringeye::MoonModel::kClassic,
     true,
     {}};
@@ -51,6 +55,10 @@ int Run(int argc, char** argv) {
     return CommandLineProblem(kProgram.name, "unexpected argument " + line.words.front());
   }
   const MoonModel model = line.model;
+  double field = 0;  // arcminutes
+  if (line.Has("--field") && !ReadNumberIn(line.Value("--field"), kLeastField, kMostField, field)) {
+    return CommandLineProblem(kProgram.name, kNotAField + line.Value("--field"));
+  }
   ringeye::Screen screen;
   ObservationState state;
   int status = 0;
@@ -67,7 +75,8 @@ int Run(int argc, char** argv) {
     host.SetClickKey(
         [&state, &screen](int x, int y) { return IdentifyKeyAt(state, screen, x, y); });
     Facility io(screen, host);
-    status = RunProgram(state, io, model, line.flags.count("--computer-zone") > 0);
+    status = RunProgram(state, io, model, line.flags.count("--computer-zone") > 0,
+                        static_cast<float>(field));
   } catch (const std::exception& e) {
     ringeye::WriteProblem("ringeye", e.what());
     return 1;

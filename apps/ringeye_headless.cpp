@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/site.h"
 #include "command_line.h"
 #include "platform/facility.h"
 #include "platform/headless_host.h"
@@ -26,7 +27,7 @@ const ringeye::ProgramSpec kProgram{
     "ringeye-headless",
     "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
     "classic|precise]\n"
-    "                        [--computer-zone]\n"
+    "                        [--computer-zone] [--field ARCMIN]\n"
     "                        [keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n"
     "       ringeye-headless --icon SIZE FILE.png\n"
     "Runs Ringeye without a display: the same program, keys from a script, a\n"
@@ -41,13 +42,19 @@ const ringeye::ProgramSpec kProgram{
     "                                (precise: years 1600 to 2500 only)\n"
     "  --computer-zone               Universal Time from the zone TZ gives for the clock\n"
     "                                (as the menu entry starts the program)\n"
+    "  --field ARCMIN                draw an eyepiece's field ARCMIN across around Saturn\n"
+    "                                (0.1 to 600), with a scale bar in arcseconds\n"
     "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
     "  --help, --version\n"
     "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
     "{Left} {Right}), wait SECONDS, polls N, png FILE, text FILE.\n"
     "\n"
     "Example: ringeye-headless --clock \"2000-01-01 00:00:00\" keys '\\r' png main.png\n",
-    {{"--clock", true}, {"--dir", true}, {"--icon", true}, {"--computer-zone", false}},
+    {{"--clock", true},
+     {"--dir", true},
+     {"--icon", true},
+     {"--computer-zone", false},
+     {"--field", true}},
     ringeye::MoonModel::kClassic,
     false,
     {"keys", "wait", "polls", "png", "text"}};
@@ -66,6 +73,7 @@ struct Request {
   std::vector<ringeye::ScriptAction> script;                // the actions, in order
   ringeye::MoonModel model = ringeye::MoonModel::kClassic;  // --moons
   bool computerZone = false;                                // --computer-zone
+  double fieldArcmin = 0;                                   // --field
 };
 
 // Reads the options and the actions; an error message, or "" when all is well.
@@ -80,6 +88,10 @@ std::string ParseArguments(const ringeye::CommandLine& line, Request& request) {
   }
   request.model = line.model;
   request.computerZone = line.flags.count("--computer-zone") > 0;
+  if (line.Has("--field") && !ringeye::ReadNumberIn(line.Value("--field"), ringeye::kLeastField,
+                                                    ringeye::kMostField, request.fieldArcmin)) {
+    return ringeye::kNotAField + line.Value("--field");
+  }
   if (line.Has("--clock") && request.model == ringeye::MoonModel::kPrecise &&
       !ringeye::PreciseModelHolds(request.clock.year)) {
     return "--clock: the precise model holds for the years 1600 to 2500 only: " +
@@ -173,7 +185,8 @@ int Run(int argc, char** argv) {
   Facility io(screen, host);
   ObservationState state;
   try {
-    const int status = RunProgram(state, io, request.model, request.computerZone);
+    const int status = RunProgram(state, io, request.model, request.computerZone,
+                                  static_cast<float>(request.fieldArcmin));
     host.FinishScript();
     return status;
   } catch (const ScriptFinished&) {

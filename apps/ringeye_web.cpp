@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "almanac/site.h"
 #include "almanac/tonight.h"
+#include "command_line.h"
 #include "platform/console.h"
 #include "platform/facility.h"
 #include "platform/palette.h"
@@ -128,10 +130,15 @@ int main(int argc, char** argv) {
   // time zone.
   MoonModel model = MoonModel::kClassic;
   bool computerZone = false;
+  double field = 0;  // arcminutes; 0: none
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--moons" && i + 1 < argc) ParseMoonModel(argv[++i], model);
     if (arg == "--computer-zone") computerZone = true;
+    if (arg == "--field" && i + 1 < argc &&
+        !ringeye::ReadNumberIn(argv[++i], ringeye::kLeastField, ringeye::kMostField, field)) {
+      field = 0;
+    }
   }
   ringeye::Screen screen;
   WebHost host;
@@ -153,7 +160,7 @@ int main(int argc, char** argv) {
   ringeye_js_palettes(day.data(), night.data());
   int status = 1;
   try {
-    status = RunProgram(state, io, model, computerZone);
+    status = RunProgram(state, io, model, computerZone, static_cast<float>(field));
   } catch (const std::exception& e) {
     WriteErr(std::string("ringeye: ") + e.what() + '\n');
   }

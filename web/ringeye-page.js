@@ -399,6 +399,46 @@
     location.assign(next);
   });
 
+  // The eyepiece's field around Saturn, arcminutes (the program's --field):
+  // kept, and the program started again with it; nothing for none.
+  const kFieldSetting = "ringeye-field";
+  const fieldButton = document.getElementById("field-button");
+  const fieldForm = document.getElementById("field-form");
+  const fieldInput = document.getElementById("field");
+  const fieldText = (text) => (/^(\d+\.?\d*|\.\d+)$/.test(text) && Number(text) >= 0.1 &&
+                               Number(text) <= 600 ? text : null);
+  let field = null;
+  try { field = fieldText(storage()?.getItem(kFieldSetting) || ""); } catch (e) { /* none kept */ }
+  fieldButton.setAttribute("aria-pressed", String(field !== null));
+  if (field !== null) fieldButton.textContent = `field ${field}′`;
+  fieldButton.addEventListener("click", () => {
+    fieldForm.hidden = !fieldForm.hidden;
+    fieldButton.setAttribute("aria-expanded", String(!fieldForm.hidden));
+    if (!fieldForm.hidden) {
+      fieldInput.value = field || "";
+      fieldInput.focus();
+    }
+  });
+  fieldForm.addEventListener("submit", (event) => {
+    event.preventDefault();
+    const typed = fieldInput.value.trim();
+    if (typed !== "" && fieldText(typed) === null) {
+      notice(`Not a field: ${typed}. Type arcminutes from 0.1 to 600, or nothing for none.`);
+      return;
+    }
+    try {
+      if (typed === "") storage()?.removeItem(kFieldSetting);
+      else storage()?.setItem(kFieldSetting, typed);
+    } catch (e) { /* not kept: this visit only */ }
+    const next = new URL(location.href);
+    if (typed === "") next.searchParams.delete("field");
+    else next.searchParams.set("field", typed);
+    location.assign(next);
+  });
+  // ?field= chooses for one visit, as ?moons= does.
+  const askedField = new URLSearchParams(location.search).get("field");
+  if (askedField !== null) field = fieldText(askedField);
+
   // ---- Tonight: the coming night's visible events at the observer's site ----
   // The site is typed (LAT,LON[,HEIGHT], as ringeye-events --site takes it)
   // or taken from the browser's geolocation when the user allows it, and kept
@@ -523,7 +563,7 @@
 
   window.Module = {
     // The page follows the browser's time zone at every instant.
-    arguments: ["--moons", model, "--computer-zone"],
+    arguments: ["--moons", model, "--computer-zone"].concat(field !== null ? ["--field", field] : []),
     canvas: canvas,
     // The WebAssembly of this very build, past any HTTP cache's older copy.
     locateFile: (path) => (stamped ? path + "?v=" + build : path),

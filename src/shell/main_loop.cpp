@@ -112,11 +112,13 @@ void RunMainLoop(ObservationState& s, Facility& io) {
   }
 }
 
-int RunProgram(ObservationState& s, Facility& io, MoonModel model, bool computerZone) {
+int RunProgram(ObservationState& s, Facility& io, MoonModel model, bool computerZone,
+               float fieldArcmin) {
   try {
     try {
       InitialiseState(s);
       s.moonModel = model;
+      s.fieldArcmin = fieldArcmin;
       s.offsetFromClock = computerZone;
       ShowTitleAndConfigure(s, io);
       RunMainLoop(s, io);

@@ -14,8 +14,10 @@ namespace ringeye {
 // the exit status: 0 after the exit screen (key x or a closed window), 1
 // after a fatal facility error (its message on standard error). The moons
 // follow the given model; with computerZone the offset to Universal Time
-// follows the computer's time zone unless one is typed at the title.
+// follows the computer's time zone unless one is typed at the title; a
+// fieldArcmin above 0 draws an eyepiece's field of that many arcminutes
+// around Saturn in the telescope view.
 int RunProgram(ObservationState& s, Facility& io, MoonModel model = MoonModel::kClassic,
-               bool computerZone = false);
+               bool computerZone = false, float fieldArcmin = 0);
 
 }  // namespace ringeye

@@ -186,6 +186,7 @@ struct ObservationState {
   MoonGrid previousMoonScreenX{};  // [view][moon] x before the current step, pixels
   MoonGrid previousMoonScreenY{};  // [view][moon] y before the current step, pixels
   float shadowMarksDrawn = 0;      // moons' shadows the last Earth view drew on the globe, 0..8
+  float fieldArcmin = 0;  // an eyepiece's field drawn around Saturn, arcminutes, 0 (none) to 600
   float eraseColour = 0;  // colour painted over an Earth-view mark, 7 or 0
 
   // ---- Identification ----

@@ -77,6 +77,7 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
     Place(s, 1, k);
     MoveEarthMark(s, io, area, k);
   }
+  if (s.fieldArcmin > 0) DrawEyepieceField(s, io);  // over any mark erased across it
 
   PrintTimeLines(s, io);
 }

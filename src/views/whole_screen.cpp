@@ -1,8 +1,11 @@
 // The whole-screen drawing and its two pictures.
 #include "views/whole_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "ephemeris/constants.h"
 #include "ephemeris/sky_geometry.h"
 #include "platform/palette.h"
 #include "views/info_panel.h"
@@ -102,6 +105,45 @@ void DrawShadowsOnGlobe(ObservationState& s, Facility& io) {
 }
 
 }  // namespace
+
+void DrawEyepieceField(const ObservationState& s, Facility& io) {
+  const double kmPerArcsec = D(s.earthSaturnDistance) * kAuKm * kRadPerArcsec;
+  const double pxPerArcsec = D(s.pixelsPerKm) * kmPerArcsec;  // across; down is / pixelAspect
+  const double cx = D(s.viewCentreX), cy = D(s.viewCentreY);
+  const double radius = D(s.fieldArcmin) * 30 * pxPerArcsec;  // pixels
+  const EarthArea area{s, 0};
+  // The circle in short pieces, each drawn when both its ends are inside.
+  const int pieces = std::clamp(static_cast<int>(radius * 2), 64, 4096);
+  double fromX = cx + radius, fromY = cy;
+  for (int i = 1; i <= pieces; ++i) {
+    const double a = 2 * D(s.pi) * i / pieces;
+    const double toX = cx + radius * std::cos(a);
+    const double toY = cy + radius * std::sin(a) / D(s.pixelAspect);
+    if (area.Inside(fromX, fromY) && area.Inside(toX, toY)) {
+      io.DrawLine(Px(fromX), Px(fromY), Px(toX), Px(toY), colour::kDarkGrey);
+    }
+    fromX = toX;
+    fromY = toY;
+  }
+  // The scale bar: the longest round number of arcseconds that fits 120 pixels.
+  static const double kBars[] = {1, 2, 5, 10, 20, 30, 60, 120, 300, 600, 1200, 1800, 3600};
+  double bar = kBars[0];
+  for (const double b : kBars) {
+    if (b * pxPerArcsec <= 120) bar = b;
+  }
+  const double left = 24, y = EarthViewLowest(s) - 6, right = left + bar * pxPerArcsec;
+  io.DrawLine(Px(left), Px(y), Px(right), Px(y), colour::kLightGrey);
+  io.DrawLine(Px(left), Px(y - 3), Px(left), Px(y + 3), colour::kLightGrey);
+  io.DrawLine(Px(right), Px(y - 3), Px(right), Px(y + 3), colour::kLightGrey);
+  char label[16];
+  if (bar >= 60) {
+    std::snprintf(label, sizeof label, "%g'", bar / 60);
+  } else {
+    std::snprintf(label, sizeof label, "%g\"", bar);
+  }
+  io.SetTextPosition(14, 3);
+  io.PrintText(label);
+}
 
 void DrawPolarView(ObservationState& s, Facility& io) {
   const double sc = D(s.pixelsPerKm);  // pixels per km
@@ -224,6 +266,7 @@ void DrawEarthView(ObservationState& s, Facility& io) {
     DrawShadowsOnGlobe(s, io);
     DrawPreciseMarks(s, io);
   }
+  if (s.fieldArcmin > 0) DrawEyepieceField(s, io);
 }
 
 void DrawDirectionLabels(const ObservationState& s, Facility& io) {

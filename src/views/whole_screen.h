@@ -12,6 +12,12 @@ namespace ringeye {
 void SetViewScale(ObservationState& s);
 
 // Clears the screen and draws all of it; stores the moons' screen positions.
+// The eyepiece's field (fieldArcmin above 0): a circle that many arcminutes
+// across, centred on Saturn, where it lies inside the telescope view, and a
+// scale bar in arcseconds at the view's lower left. Reads the Earth view's
+// centre and scale.
+void DrawEyepieceField(const ObservationState& s, Facility& io);
+
 void DrawWholeScreen(ObservationState& s, Facility& io);
 
 // The telescope picture; expects the scale and the Earth view's centre set.

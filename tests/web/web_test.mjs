@@ -23,7 +23,7 @@ const fail = (what) => { console.log(`FAIL: ${what}`); failures++; };
 // fixed instant, or, given a zone and an instant, started as the menu starts
 // the program (the browser's zone as TZ, its local time as the clock).
 // The page opens in the precise model, as the runner does with --moons precise.
-function reference(keys, configBytes = config0, zone = null, when = null, model = "precise") {
+function reference(keys, configBytes = config0, zone = null, when = null, model = "precise", extra = []) {
   const dir = mkdtempSync(join(tmpdir(), "ringeye-web-"));
   writeFileSync(join(dir, "RINGEYE.CFG"), configBytes, "latin1");
   let clock = instant, zoneArgs = [], env = process.env;
@@ -37,7 +37,7 @@ function reference(keys, configBytes = config0, zone = null, when = null, model 
     env = { ...process.env, TZ: zone };
   }
   const actions = keys.flatMap((k) => ["keys", k]);
-  execFileSync(headless, ["--moons", model, ...zoneArgs, "--clock", clock, "--dir", dir, ...actions, "png",
+  execFileSync(headless, ["--moons", model, ...extra, ...zoneArgs, "--clock", clock, "--dir", dir, ...actions, "png",
                           join(dir, "ref.png")], { env });
   const rgb = execFileSync("convert", [join(dir, "ref.png"), "rgb:-"], { maxBuffer: 1 << 24 });
   rmSync(dir, { recursive: true });
@@ -116,6 +116,29 @@ try {
       fail(`the exit screen's text: ${text}`);
     } else console.log("ok: the exit screen as text");
     if (!(await page.isVisible("#exit a"))) fail("no link to start again");
+    await context.close();
+  }
+  // The eyepiece's field: typed on the page, kept, and drawn as the program
+  // draws it with --field.
+  {
+    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 800, height: 600 } });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date("2000-01-01T00:00:00Z"));
+    await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
+    await page.goto(url);
+    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    await page.click("#field-button");
+    await page.keyboard.type("2");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => new URL(location.href).searchParams.get("field") === "2" &&
+                               Number(document.body.dataset.frames || 0) >= 1, null, { timeout: 20000 });
+    await page.keyboard.press("Enter");
+    await expectCanvas(page, "the eyepiece's field of 2′", reference(["\\r"], config0, null, null, "precise", ["--field", "2"]));
+    await page.goto(url);  // remembered without the address's ?field=
+    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    await page.keyboard.press("Enter");
+    await expectCanvas(page, "the field remembered", reference(["\\r"], config0, null, null, "precise", ["--field", "2"]));
+    if ((await page.textContent("#field-button")) !== "field 2′") fail("the field's button does not name it");
     await context.close();
   }
   // An offset typed at the title screen: kept with its exact bytes, and
