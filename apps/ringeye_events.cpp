@@ -3,6 +3,7 @@
 //                  [--kind KIND]... [--tz ZONE] [--site LAT,LON[,HEIGHT] [--visible]
 //                  [--min-altitude DEG] [--twilight civil|nautical|astronomical]]
 //                  [--moons precise|classic] [--json]
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -62,7 +63,10 @@ const ringeye::ProgramSpec kProgram{
     "                           eclipse, elongation (east or west), east-elongation,\n"
     "                           west-elongation, ring-crossing (the Earth's or the\n"
     "                           Sun's), earth-crosses-rings, sun-crosses-rings; may\n"
-    "                           be given again for more kinds\n"
+    "                           be given again for more kinds; mutual (one moon\n"
+    "                           occulting or eclipsing another, precise model only,\n"
+    "                           listed only when asked for), mutual-occultation,\n"
+    "                           mutual-eclipse\n"
     "  --moons precise|classic  the model of the moons (default precise)\n"
     "  --tz ZONE                local time: the dates typed and the times printed are\n"
     "                           in ZONE, hours from UT, -12 to 14, whole or in quarters\n"
@@ -238,6 +242,17 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
     }
     std::cout << "\"kind\":\"" << ringeye::KindCode(e.kind) << "\"";
     if (e.partial) std::cout << ",\"partial\":true";
+    if (e.passive != 0) {
+      // A mutual event: the two moons, how the passive disc is covered,
+      // the least separation at it and the light lost.
+      char mutual[256];
+      std::snprintf(mutual, sizeof mutual,
+                    ",\"active\":\"%s\",\"passive\":\"%s\",\"shape\":\"%s\",\"impactKm\":%.1f,"
+                    "\"lightLoss\":%.3f,\"pairLightLoss\":%.3f",
+                    ringeye::MoonOf(e.moon).name, ringeye::MoonOf(e.passive).name,
+                    ringeye::ShapeText(e.shape).c_str(), e.impactKm, e.lightLoss, e.pairLightLoss);
+      std::cout << mutual;
+    }
     if (ringeye::Lasts(e.kind)) {
       std::cout << ",\"start\":\"" << ringeye::SecondText(e.start) << "\",\"end\":\""
                 << ringeye::SecondText(e.end) << "\"";
@@ -294,6 +309,9 @@ const std::vector<KindChoice>& KindChoices() {
       {"ring-crossing", {K::kEarthCrossesRings, K::kSunCrossesRings}},
       {"earth-crosses-rings", {K::kEarthCrossesRings}},
       {"sun-crosses-rings", {K::kSunCrossesRings}},
+      {"mutual", {K::kMutualOccultation, K::kMutualEclipse}},
+      {"mutual-occultation", {K::kMutualOccultation}},
+      {"mutual-eclipse", {K::kMutualEclipse}},
   };
   return kChoices;
 }
@@ -444,11 +462,29 @@ int Run(int argc, char** argv) {
     if (!line.Has("--visible")) return Fail("--min-altitude needs --visible");
   }
 
+  // Mutual events only when asked for, in the precise model; the other
+  // searches only when a kind of theirs is asked for (or none is).
+  const auto asked = [&](ringeye::EventKind k) { return kinds.count(k) > 0; };
+  ringeye::EventSearch search;
+  search.mutual =
+      asked(ringeye::EventKind::kMutualOccultation) || asked(ringeye::EventKind::kMutualEclipse);
+  if (search.mutual && model != ringeye::MoonModel::kPrecise) {
+    return Fail("--kind mutual needs the precise model");
+  }
+  if (!kinds.empty()) {
+    search.crossings = asked(ringeye::EventKind::kEarthCrossesRings) ||
+                       asked(ringeye::EventKind::kSunCrossesRings);
+    search.moons = std::any_of(kinds.begin(), kinds.end(), [&](ringeye::EventKind k) {
+      return k != ringeye::EventKind::kEarthCrossesRings &&
+             k != ringeye::EventKind::kSunCrossesRings &&
+             k != ringeye::EventKind::kMutualOccultation && k != ringeye::EventKind::kMutualEclipse;
+    });
+  }
   std::vector<Event> events;
-  for (const Event& e : ringeye::FindEvents(model, from, to)) {
-    // --moon keeps that moon's events; a ring-plane crossing only when --kind
-    // asks for it.
-    const bool moonKept = moons.empty() || moons.count(e.moon) > 0;
+  for (const Event& e : ringeye::FindEvents(model, from, to, search)) {
+    // --moon keeps that moon's events (either moon of a mutual one); a
+    // ring-plane crossing only when --kind asks for it.
+    const bool moonKept = moons.empty() || moons.count(e.moon) > 0 || moons.count(e.passive) > 0;
     const bool kindKept = kinds.empty() || kinds.count(e.kind) > 0;
     if (!((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept)) continue;
     // --visible: Saturn high enough in a dark enough sky at the event's time.

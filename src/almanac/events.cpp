@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
@@ -26,30 +27,6 @@ constexpr double kSecond = 1.0 / 86400;  // days
 constexpr double kMarginDays = 1;
 // The moons whose greatest elongations are listed.
 constexpr std::array<int, 2> kElongating = {kTitan, kIapetus};
-
-// The instant in [a, b] where f is greatest, to within a second (golden
-// section; f has one maximum there).
-double GoldenMaximum(double a, double b, const std::function<double(double)>& f) {
-  const double g = (std::sqrt(5.0) - 1) / 2;
-  double c = b - g * (b - a), d = a + g * (b - a);
-  double fc = f(c), fd = f(d);
-  while (b - a > kSecond) {
-    if (fc > fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - g * (b - a);
-      fc = f(c);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + g * (b - a);
-      fd = f(d);
-    }
-  }
-  return (a + b) / 2;
-}
 
 double ApparentDistance(const Scene& s, int k) {
   const Vec3 m = ApparentOffset(s, k);
@@ -192,8 +169,8 @@ class Finder {
     if (near.looks >= 2 && near.m1 > 0 && near.m1 < near.m0 && near.m1 <= m &&
         near.m1 < 3 * MoonOf(k).radiusKm / kEquatorialRadiusKm) {
       const auto centre = Measure(k, fromSun, 0);
-      const double t =
-          GoldenMaximum(near.t0, look.scene.jdUt, [&](double when) { return -centre(when); });
+      const double t = GoldenMaximum(
+          near.t0, look.scene.jdUt, [&](double when) { return -centre(when); }, kSecond);
       const Scene deepest = maker_.At(t, true, 1u << k);
       const bool front = Dot(ViewedOffset(deepest, k, fromSun), ViewAxis(deepest, fromSun)) > 0;
       Event e;
@@ -336,9 +313,10 @@ class Finder {
       const double d0 = ApparentDistance(s0, k), d1 = ApparentDistance(s1, k);
       const double d2 = ApparentDistance(s2, k);
       if (!(d1 > d0 && d1 >= d2)) continue;
-      const double t = GoldenMaximum(s0.jdUt, s2.jdUt, [&](double when) {
-        return ApparentDistance(maker_.At(when, true, 1u << k), k);
-      });
+      const double t = GoldenMaximum(
+          s0.jdUt, s2.jdUt,
+          [&](double when) { return ApparentDistance(maker_.At(when, true, 1u << k), k); },
+          kSecond);
       const Scene at = maker_.At(t, true, 1u << k);
       Event e;
       e.kind = at.eastKm[static_cast<std::size_t>(k)] > 0 ? EventKind::kEastElongation
@@ -439,6 +417,8 @@ constexpr KindFacts kKinds[] = {
     {EventKind::kWestElongation, "greatest western elongation", "west-elongation", false},
     {EventKind::kEarthCrossesRings, "Earth crosses the ring plane", "earth-crosses-rings", false},
     {EventKind::kSunCrossesRings, "Sun crosses the ring plane", "sun-crosses-rings", false},
+    {EventKind::kMutualOccultation, "mutual occultation", "mutual-occultation", true},
+    {EventKind::kMutualEclipse, "mutual eclipse", "mutual-eclipse", true},
 };
 
 const KindFacts& FactsOf(EventKind kind) {
@@ -453,10 +433,50 @@ const KindFacts& FactsOf(EventKind kind) {
 bool Lasts(EventKind kind) { return FactsOf(kind).lasts; }
 std::string KindText(EventKind kind) { return FactsOf(kind).text; }
 std::string KindCode(EventKind kind) { return FactsOf(kind).code; }
-std::string EventText(const Event& e) { return (e.partial ? "partial " : "") + KindText(e.kind); }
+std::string ShapeText(MutualShape shape) {
+  return shape == MutualShape::kTotal     ? "total"
+         : shape == MutualShape::kAnnular ? "annular"
+                                          : "partial";
+}
+
+std::string EventText(const Event& e) {
+  if (e.kind == EventKind::kMutualOccultation || e.kind == EventKind::kMutualEclipse) {
+    // "occults Dione, partial, 15%": what the active moon does to which.
+    const long percent = std::lround(100 * e.lightLoss);
+    return std::string(e.kind == EventKind::kMutualEclipse ? "eclipses " : "occults ") +
+           MoonOf(e.passive).name + ", " + ShapeText(e.shape) + ", " + std::to_string(percent) +
+           "%";
+  }
+  return (e.partial ? "partial " : "") + KindText(e.kind);
+}
 
 std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search) {
-  return Finder(model, search).Run(fromJd, toJd);
+  std::vector<Event> events;
+  if (search.moons || search.crossings) events = Finder(model, search).Run(fromJd, toJd);
+  if (!search.mutual || model != MoonModel::kPrecise) return events;
+  std::vector<Event> mutual;
+  for (const MutualEvent& m : FindMutualEvents(fromJd, toJd)) {
+    Event e;
+    e.kind =
+        m.kind == MutualKind::kEclipse ? EventKind::kMutualEclipse : EventKind::kMutualOccultation;
+    e.moon = m.active;
+    e.passive = m.passive;
+    e.time = m.time;
+    e.start = m.contacts[0];
+    e.end = m.contacts[3];
+    e.contacts = m.contacts;
+    e.penumbraStart = e.penumbraEnd = std::numeric_limits<double>::quiet_NaN();
+    e.shape = m.shape;
+    e.impactKm = m.impactKm;
+    e.lightLoss = m.lightLoss;
+    e.pairLightLoss = m.pairLightLoss;
+    mutual.push_back(e);
+  }
+  std::vector<Event> all;
+  all.reserve(events.size() + mutual.size());
+  std::merge(events.begin(), events.end(), mutual.begin(), mutual.end(), std::back_inserter(all),
+             [](const Event& a, const Event& b) { return a.time < b.time; });
+  return all;
 }
 
 }  // namespace ringeye

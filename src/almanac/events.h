@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/mutual.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -21,6 +22,8 @@ enum class EventKind {
   kWestElongation,     // ... west of Saturn
   kEarthCrossesRings,  // the Earth crosses the ring plane
   kSunCrossesRings,    // the Sun crosses the ring plane
+  kMutualOccultation,  // one moon in front of another, seen from the Earth
+  kMutualEclipse,      // one moon's shadow on another
 };
 
 struct Event {
@@ -43,6 +46,15 @@ struct Event {
   // its start and end are its first and fourth contacts, and it has no
   // second and third.
   bool partial = false;
+  // A mutual event: moon is the active moon (in front, or casting the
+  // shadow), passive the other; how it covers the passive disc, the least
+  // separation of their centres at the passive moon, and the light lost
+  // (mutual.h says how it is reckoned).
+  int passive = 0;
+  MutualShape shape = MutualShape::kPartial;
+  double impactKm = 0;       // km
+  double lightLoss = 0;      // of the passive moon's light, 0..1
+  double pairLightLoss = 0;  // of the two moons' light together, 0..1
 };
 
 // True for the kinds that have a start and an end.
@@ -54,11 +66,14 @@ std::string KindText(EventKind kind);
 std::string EventText(const Event& e);
 // "transit", "east-elongation", "earth-crosses-rings", ... for JSON.
 std::string KindCode(EventKind kind);
+// "partial", "total" or "annular".
+std::string ShapeText(MutualShape shape);
 
 // Which kinds to look for.
 struct EventSearch {
   bool moons = true;      // transits, occultations, shadows, eclipses, elongations
   bool crossings = true;  // the ring plane
+  bool mutual = false;    // the moons' mutual occultations and eclipses (precise model only)
 };
 
 // The search looks this often, days: anything that lasts longer (and so

@@ -1,7 +1,8 @@
 // Narrowing an instant down: the moment, between two looks, when something
-// seen at the first look stops being so.
+// seen at the first look stops being so, or when something is greatest.
 #pragma once
 
+#include <cmath>
 #include <functional>
 
 namespace ringeye {
@@ -24,6 +25,31 @@ inline double BisectChange(double a, double b, const std::function<bool(double)>
   const bool first = seen(a);
   return Bisect(
       a, b, [&](double t) { return seen(t) == first; }, tolerance);
+}
+
+// The instant in [a, b] where f is greatest, to within `tolerance` days
+// (golden section; f has one maximum there).
+inline double GoldenMaximum(double a, double b, const std::function<double(double)>& f,
+                            double tolerance) {
+  const double g = (std::sqrt(5.0) - 1) / 2;
+  double c = b - g * (b - a), d = a + g * (b - a);
+  double fc = f(c), fd = f(d);
+  while (b - a > tolerance) {
+    if (fc > fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - g * (b - a);
+      fc = f(c);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + g * (b - a);
+      fd = f(d);
+    }
+  }
+  return (a + b) / 2;
 }
 
 }  // namespace ringeye
