@@ -111,8 +111,10 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
     json += std::string(i ? "," : "") + "{\"time\":" + UnixMs(e.time) +
             ",\"start\":" + (lasts ? UnixMs(e.start) : "null") +
             ",\"end\":" + (lasts ? UnixMs(e.end) : "null") + ",\"moon\":\"" +
-            ringeye::MoonOf(e.moon).name + "\",\"kind\":\"" + ringeye::KindCode(e.kind) +
-            "\",\"text\":\"" + ringeye::EventText(e) +
+            ringeye::MoonOf(e.moon).name + "\"" +
+            (e.passive ? std::string(",\"passive\":\"") + ringeye::MoonOf(e.passive).name + "\""
+                       : std::string()) +
+            ",\"kind\":\"" + ringeye::KindCode(e.kind) + "\",\"text\":\"" + ringeye::EventText(e) +
             "\",\"altitude\":" + Degrees(t.saturnAltitude[i]) + "}";
   }
   json += "]}";

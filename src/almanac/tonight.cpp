@@ -15,6 +15,7 @@ Tonight TonightAt(const Site& site, double nowJd, Twilight twilight) {
   out.night = NightAt(sky, out.fromJd, twilight);
   EventSearch search;
   search.crossings = false;
+  search.mutual = true;
   for (const Event& e : FindEvents(MoonModel::kPrecise, out.fromJd, out.toJd, search)) {
     if (!sky.Observable(e.time, kVisibleAltitude, twilight)) continue;
     out.events.push_back(e);

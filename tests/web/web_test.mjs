@@ -492,9 +492,13 @@ try {
     }));
     const utc = (ms) => new Date(ms).toISOString().slice(0, 19).replace("T", " ");
     const events = headless.replace(/ringeye-headless$/, "ringeye-events");
-    const listed = JSON.parse(execFileSync(events, ["--from", utc(shown.from), "--to", utc(shown.to),
-                                                   "--site", "52.5,13.4", "--visible", "--json"]))
-      .events.map((e) => ({ time: Date.parse(e.time), moon: e.moon, kind: e.kind }));
+    // The night's list holds the moons' mutual events too, which the tool
+    // lists when asked for.
+    const run = (extra) => JSON.parse(execFileSync(events, ["--from", utc(shown.from), "--to", utc(shown.to),
+                                                            "--site", "52.5,13.4", "--visible", "--json", ...extra])).events;
+    const listed = run([]).concat(run(["--kind", "mutual"]))
+      .map((e) => ({ time: Date.parse(e.time), moon: e.moon, kind: e.kind }))
+      .sort((a, b) => a.time - b.time);
     const same = listed.length === shown.items.length && listed.every((e, i) =>
       Math.abs(e.time - shown.items[i].time) <= 1000 && e.moon === shown.items[i].moon &&
       e.kind === shown.items[i].kind);
