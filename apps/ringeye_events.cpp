@@ -284,7 +284,30 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
     }
     std::cout << "}";
   }
-  std::cout << "\n]}\n";
+  std::cout << "\n]";
+  if (site.sky) {
+    // Each night at the site, noon to noon: the Sun's setting and rising,
+    // the dark hours and Saturn's rising, meridian passage and setting (null
+    // for what does not happen that night).
+    auto when = [&](double jd) {
+      return std::isnan(jd) ? std::string("null") : "\"" + ringeye::SecondText(jd) + "\"";
+    };
+    std::cout << ",\"nights\":[";
+    for (std::size_t i = 0; i < site.nights.size(); ++i) {
+      const ringeye::Night& n = site.nights[i];
+      char altitude[32];
+      std::snprintf(altitude, sizeof altitude, "%.1f", n.transitAltitude);
+      std::cout << (i ? ",\n" : "\n") << "{\"date\":\"" << site.nightDates[i]
+                << "\",\"sunSets\":" << when(n.sunSets) << ",\"darkFrom\":" << when(n.darkFrom)
+                << ",\"darkTo\":" << when(n.darkTo) << ",\"sunRises\":" << when(n.sunRises)
+                << ",\"saturnRises\":" << when(n.saturnRises)
+                << ",\"saturnTransits\":" << when(n.saturnTransits) << ",\"transitAltitude\":"
+                << (std::isnan(n.saturnTransits) ? std::string("null") : std::string(altitude))
+                << ",\"saturnSets\":" << when(n.saturnSets) << "}";
+    }
+    std::cout << "\n]";
+  }
+  std::cout << "}\n";
 }
 
 }  // namespace

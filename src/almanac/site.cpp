@@ -125,7 +125,7 @@ Horizontal SiteSky::Place(double jdUt, bool saturn, double* hourAngle) {
       kRadPerDeg;
   if (azimuth < 0) azimuth += 360;
   if (hourAngle) *hourAngle = std::atan2(sinH, cosH);
-  return {altitude + Refraction(altitude), azimuth};
+  return {altitude + Refraction(altitude), azimuth, altitude};
 }
 
 Horizontal SiteSky::Saturn(double jdUt) { return Place(jdUt, true); }
@@ -143,29 +143,39 @@ double SiteSky::SaturnHourAngle(double jdUt) {
 Night NightAt(SiteSky& sky, double noonUt, Twilight twilight) {
   Night night{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
   const double depth = DarkBelow(twilight);  // degrees
-  // The Sun's upper edge (16' above its centre) on the horizon; its centre
-  // at the twilight's depth (refraction is nil there).
-  auto sunUp = [&](double t) { return sky.Sun(t).altitude > -16.0 / 60; };
+  // Sunrise and sunset as almanacs give them: the Sun's centre 50' below
+  // the horizon without refraction (34' of refraction and its 16' radius);
+  // its centre at the twilight's depth (refraction is nil there).
+  constexpr double kSunsetDegrees = -50.0 / 60;
+  auto sunUp = [&](double t) { return sky.Sun(t).geometricAltitude > kSunsetDegrees; };
   auto sunLight = [&](double t) { return sky.Sun(t).altitude > depth; };
   auto saturnUp = [&](double t) { return sky.Saturn(t).altitude > 0; };
   auto beforeMeridian = [&](double t) { return sky.SaturnHourAngle(t) < 0; };
-  const double step = 10.0 / 1440;              // days
+  constexpr int kLooks = 144;                   // a look every ten minutes, noon to noon
+  const double step = 1.0 / kLooks;             // days
   const double within = 0.01 / kSecondsPerDay;  // days: a hundredth of a second
   bool up = sunUp(noonUt), light = sunLight(noonUt), saturn = saturnUp(noonUt);
   bool east = beforeMeridian(noonUt);
   bool everDark = !light;
-  for (double t = noonUt + step; t <= noonUt + 1 + 1e-9; t += step) {
-    const double a = t - step;
+  // Each look counted from the noon, so that the last is the next noon
+  // itself (a running sum fell short of it, losing the last ten minutes).
+  for (int look = 1; look <= kLooks; ++look) {
+    const double a = noonUt + (look - 1) * step, t = noonUt + look * step;
     const bool upNow = sunUp(t), lightNow = sunLight(t), saturnNow = saturnUp(t);
     const bool eastNow = beforeMeridian(t);
     if (upNow != up) (up ? night.sunSets : night.sunRises) = BisectChange(a, t, sunUp, within);
     if (lightNow != light)
       (light ? night.darkFrom : night.darkTo) = BisectChange(a, t, sunLight, within);
-    if (saturnNow != saturn) {
-      (saturn ? night.saturnSets : night.saturnRises) = BisectChange(a, t, saturnUp, within);
+    // Saturn's day is four minutes shorter than the Sun's: a rising, passage
+    // or setting just after the noon can come again just before the next;
+    // the night keeps the first.
+    double& crossing = saturn ? night.saturnSets : night.saturnRises;
+    if (saturnNow != saturn && std::isnan(crossing)) {
+      crossing = BisectChange(a, t, saturnUp, within);
     }
     // The meridian, not the turn at the hour angle's +-pi.
-    if (east && !eastNow && std::fabs(sky.SaturnHourAngle(t)) < 1) {
+    if (east && !eastNow && std::fabs(sky.SaturnHourAngle(t)) < 1 &&
+        std::isnan(night.saturnTransits)) {
       night.saturnTransits = BisectChange(a, t, beforeMeridian, within);
       night.transitAltitude = sky.Saturn(night.saturnTransits).altitude;
     }

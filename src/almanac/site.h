@@ -44,8 +44,9 @@ double MeanSiderealTime(double jdUt);
 
 // A body's place in the site's sky.
 struct Horizontal {
-  double altitude = 0;  // degrees above the horizon, refraction included
-  double azimuth = 0;   // degrees from north through east, 0..360
+  double altitude = 0;           // degrees above the horizon, refraction included
+  double azimuth = 0;            // degrees from north through east, 0..360
+  double geometricAltitude = 0;  // degrees above the horizon, without refraction
 };
 
 // How dark the sky must be: the Sun this many degrees below the horizon.
