@@ -63,15 +63,19 @@ async function expectCanvas(page, name, expected) {
   fail(`${name}: ${differing} pixels differ from the headless picture`);
 }
 
-const server = spawn("python3", ["-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", webDir],
-                     { stdio: ["ignore", "pipe", "ignore"] });
-const port = await new Promise((resolve) => {
-  server.stdout.on("data", (d) => {
-    const m = /port (\d+)/.exec(String(d));
-    if (m) resolve(Number(m[1]));
+// A static server of a folder on a free port: the process and its address.
+async function serve(dir) {
+  const child = spawn("python3", ["-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir],
+                      { stdio: ["ignore", "pipe", "ignore"] });
+  const port = await new Promise((resolve) => {
+    child.stdout.on("data", (d) => {
+      const m = /port (\d+)/.exec(String(d));
+      if (m) resolve(Number(m[1]));
+    });
   });
-});
-const url = `http://127.0.0.1:${port}/`;
+  return { child, url: `http://127.0.0.1:${port}/` };
+}
+const { child: server, url } = await serve(webDir);
 const browser = await chromium.launch({
   executablePath: "/usr/bin/chromium",
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -572,15 +576,7 @@ try {
                   readFileSync(join(templates, "index.html"), "utf8") + "<!-- the second build -->\n");
     cpSync(join(templates, "sw.js"), join(secondTemplates, "sw.js"));
     execFileSync("python3", [join(templates, "stamp_build.py"), second, secondTemplates, secondScript]);
-    const oldServer = spawn("python3", ["-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", served],
-                            { stdio: ["ignore", "pipe", "ignore"] });
-    const oldPort = await new Promise((resolve) => {
-      oldServer.stdout.on("data", (d) => {
-        const m = /port (\d+)/.exec(String(d));
-        if (m) resolve(Number(m[1]));
-      });
-    });
-    const there = `http://127.0.0.1:${oldPort}/`;
+    const { child: oldServer, url: there } = await serve(served);
     const context = await browser.newContext({ timezoneId: "UTC" });
     const page = await context.newPage();
     const visit = async () => {
