@@ -150,8 +150,25 @@ struct SiteView {
   ringeye::Twilight twilight = ringeye::Twilight::kNautical;
   std::string text;  // "52.5 N 13.4 E"
   std::vector<ringeye::Night> nights;
-  std::vector<std::string> nightDates;  // "2025-09-12", the date each night begins
+  std::vector<std::string> nightDates;          // "2025-09-12", the date each night begins
+  std::vector<ringeye::SiteSky::Part> visible;  // with --visible: each event's visible part
 };
+
+// With --visible, what of an event can be seen when not all of it can:
+// "visible from 17:18", "visible until 23:40", "visible 17:18 to 23:40";
+// "" when all of it can (within half a minute).
+std::string VisiblePartText(const Event& e, const ringeye::SiteSky::Part& part,
+                            const Times& times) {
+  constexpr double kSlack = 30.0 / 86400;  // days
+  const ringeye::Span span = ringeye::SpanOf(e);
+  const bool late = part.from > span.from + kSlack, early = part.to < span.to - kSlack;
+  const std::string from = times.Minute(part.from).substr(11),
+                    to = times.Minute(part.to).substr(11);
+  if (late && early) return "visible " + from + " to " + to;
+  if (late) return "visible from " + from;
+  if (early) return "visible until " + to;
+  return "";
+}
 
 // "NE", "SSW": an azimuth as one of sixteen points.
 std::string Point(double azimuth) {
@@ -218,6 +235,11 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
       std::snprintf(place, sizeof place, "  %5.0f %-3s  %5.0f", saturn.altitude,
                     Point(saturn.azimuth).c_str(), site.sky->Sun(e.time).altitude);
       text += place;
+      const std::size_t i = static_cast<std::size_t>(&e - events.data());
+      if (i < site.visible.size()) {
+        const std::string part = VisiblePartText(e, site.visible[i], times);
+        if (!part.empty()) text += "  " + part;
+      }
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     std::cout << text << '\n';
@@ -281,6 +303,10 @@ void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, doubl
                     ",\"saturnAltitude\":%.1f,\"saturnAzimuth\":%.1f,\"sunAltitude\":%.1f",
                     saturn.altitude, saturn.azimuth, site.sky->Sun(e.time).altitude);
       std::cout << place;
+      if (i < site.visible.size()) {
+        std::cout << ",\"visibleFrom\":\"" << ringeye::SecondText(site.visible[i].from)
+                  << "\",\"visibleTo\":\"" << ringeye::SecondText(site.visible[i].to) << "\"";
+      }
     }
     std::cout << "}";
   }
@@ -510,9 +536,14 @@ int Run(int argc, char** argv) {
     const bool moonKept = moons.empty() || moons.count(e.moon) > 0 || moons.count(e.passive) > 0;
     const bool kindKept = kinds.empty() || kinds.count(e.kind) > 0;
     if (!((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept)) continue;
-    // --visible: Saturn high enough in a dark enough sky at the event's time.
-    if (line.Has("--visible") && !site.sky->Observable(e.time, minAltitude, site.twilight))
-      continue;
+    // --visible: Saturn high enough in a dark enough sky during any part of
+    // the event, from its first contact to its last.
+    if (line.Has("--visible")) {
+      const ringeye::Span span = ringeye::SpanOf(e);
+      const auto part = site.sky->ObservablePart(span.from, span.to, minAltitude, site.twilight);
+      if (!part) continue;
+      site.visible.push_back(*part);
+    }
     events.push_back(e);
   }
   const Times times{zone ? &*zone : nullptr};

@@ -115,7 +115,9 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
             (e.passive ? std::string(",\"passive\":\"") + ringeye::MoonOf(e.passive).name + "\""
                        : std::string()) +
             ",\"kind\":\"" + ringeye::KindCode(e.kind) + "\",\"text\":\"" + ringeye::EventText(e) +
-            "\",\"altitude\":" + Degrees(t.saturnAltitude[i]) + "}";
+            "\",\"altitude\":" + Degrees(t.saturnAltitude[i]) +
+            ",\"visibleFrom\":" + UnixMs(t.visible[i].from) +
+            ",\"visibleTo\":" + UnixMs(t.visible[i].to) + "}";
   }
   json += "]}";
   if (json.size() > static_cast<std::size_t>(size)) return -2;  // never for one night

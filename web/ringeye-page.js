@@ -524,7 +524,13 @@
       li.dataset.moon = e.moon;
       li.dataset.kind = e.kind;
       const when = e.start === null ? clock(e.time) : clock(e.start) + "–" + clock(e.end);
-      li.textContent = when + " " + e.moon + " " + e.text + " (Saturn " + Math.round(e.altitude) + "°)";
+      // What of it can be seen, when not all of it can (within half a minute).
+      const kSlack = 30000;  // ms
+      const late = e.start !== null && e.visibleFrom > e.start + kSlack;
+      const early = e.end !== null && e.visibleTo < e.end - kSlack;
+      const part = late && early ? `, visible ${clock(e.visibleFrom)}–${clock(e.visibleTo)}`
+        : late ? `, visible from ${clock(e.visibleFrom)}` : early ? `, visible until ${clock(e.visibleTo)}` : "";
+      li.textContent = when + " " + e.moon + " " + e.text + " (Saturn " + Math.round(e.altitude) + "°" + part + ")";
       tonightList.appendChild(li);
     }
     if (t.events.length === 0) {

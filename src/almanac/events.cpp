@@ -433,6 +433,13 @@ const KindFacts& FactsOf(EventKind kind) {
 bool Lasts(EventKind kind) { return FactsOf(kind).lasts; }
 std::string KindText(EventKind kind) { return FactsOf(kind).text; }
 std::string KindCode(EventKind kind) { return FactsOf(kind).code; }
+Span SpanOf(const Event& e) {
+  if (!Lasts(e.kind)) return {e.time, e.time};
+  const double from = std::isnan(e.contacts[0]) ? e.start : std::min(e.contacts[0], e.start);
+  const double to = std::isnan(e.contacts[3]) ? e.end : std::max(e.contacts[3], e.end);
+  return {from, to};
+}
+
 std::string ShapeText(MutualShape shape) {
   return shape == MutualShape::kTotal     ? "total"
          : shape == MutualShape::kAnnular ? "annular"

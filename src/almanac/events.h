@@ -60,6 +60,14 @@ struct Event {
 // True for the kinds that have a start and an end.
 bool Lasts(EventKind kind);
 
+// An event's whole span, Julian dates (UT): from its first contact to its
+// last (its start and end where it has none; its instant for one that does
+// not last).
+struct Span {
+  double from, to;
+};
+Span SpanOf(const Event& e);
+
 // "transit", "greatest eastern elongation", "Earth crosses the ring plane", ...
 std::string KindText(EventKind kind);
 // The kind as a list says it: "partial transit" for a partial one.

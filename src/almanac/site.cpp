@@ -1,6 +1,7 @@
 // Saturn and the Sun in the observer's sky.
 #include "almanac/site.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -132,6 +133,27 @@ Horizontal SiteSky::Saturn(double jdUt) { return Place(jdUt, true); }
 Horizontal SiteSky::Sun(double jdUt) { return Place(jdUt, false); }
 bool SiteSky::Observable(double jdUt, double minAltitude, Twilight twilight) {
   return Saturn(jdUt).altitude >= minAltitude && Sun(jdUt).altitude <= DarkBelow(twilight);
+}
+
+std::optional<SiteSky::Part> SiteSky::ObservablePart(double fromJd, double toJd, double minAltitude,
+                                                     Twilight twilight) {
+  constexpr double kLook = 2.0 / 1440;  // days
+  const double within = 0.5 / kSecondsPerDay;
+  auto seen = [&](double t) { return Observable(t, minAltitude, twilight); };
+  const int looks = std::max(1, static_cast<int>(std::ceil((toJd - fromJd) / kLook)));
+  std::optional<Part> part;
+  bool before = seen(fromJd);
+  if (before) part = Part{fromJd, fromJd};
+  for (int i = 1; i <= looks; ++i) {
+    const double a = fromJd + (toJd - fromJd) * (i - 1) / looks;
+    const double b = fromJd + (toJd - fromJd) * i / looks;
+    const bool now = seen(b);
+    if (now && !before && !part) part = Part{BisectChange(a, b, seen, within), b};
+    if (now && part) part->to = b;
+    if (!now && before && part) part->to = BisectChange(a, b, seen, within);
+    before = now;
+  }
+  return part;
 }
 
 double SiteSky::SaturnHourAngle(double jdUt) {

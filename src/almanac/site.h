@@ -70,6 +70,14 @@ class SiteSky {
   // Saturn at least minAltitude degrees up while the Sun is down as far as
   // the twilight says.
   bool Observable(double jdUt, double minAltitude, Twilight twilight);
+  // The part of [fromJd, toJd] (Julian dates, UT) that is observable: its
+  // first and last observable instants, to the second; nullopt when none
+  // is. Looked at every two minutes (an event's span holds one such part).
+  struct Part {
+    double from, to;  // Julian dates, UT
+  };
+  std::optional<Part> ObservablePart(double fromJd, double toJd, double minAltitude,
+                                     Twilight twilight);
 
  private:
   Horizontal Place(double jdUt, bool saturn, double* hourAngle = nullptr);

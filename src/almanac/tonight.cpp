@@ -17,7 +17,11 @@ Tonight TonightAt(const Site& site, double nowJd, Twilight twilight) {
   search.crossings = false;
   search.mutual = true;
   for (const Event& e : FindEvents(MoonModel::kPrecise, out.fromJd, out.toJd, search)) {
-    if (!sky.Observable(e.time, kVisibleAltitude, twilight)) continue;
+    // Any part of it seen: from its first contact to its last.
+    const Span span = SpanOf(e);
+    const auto part = sky.ObservablePart(span.from, span.to, kVisibleAltitude, twilight);
+    if (!part) continue;
+    out.visible.push_back(*part);
     out.events.push_back(e);
     out.saturnAltitude.push_back(sky.Saturn(e.time).altitude);
   }

@@ -24,6 +24,7 @@ struct Tonight {
   Night night;
   std::vector<Event> events;           // the moons' events with Saturn up in a dark sky
   std::vector<double> saturnAltitude;  // at each event's time, degrees
+  std::vector<SiteSky::Part> visible;  // the part of each event that can be seen
 };
 
 // The night to come at nowJd, in the precise model.

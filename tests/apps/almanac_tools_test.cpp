@@ -199,6 +199,13 @@ TEST(EventsTool, AnObserversListAtASite) {
     for (std::string line; std::getline(lines, line);) {
       if (line.empty() || line[0] == '#') continue;
       ++events;
+      // An event seen only in part says which part; the rest of the line
+      // is as it was, and the middle need not be seen.
+      const auto note = line.find("  visible ");
+      if (note != std::string::npos) {
+        EXPECT_NE(all.out.find(line.substr(0, note)), std::string::npos) << line;
+        continue;
+      }
       EXPECT_NE(all.out.find(line), std::string::npos) << line;  // kept as it was
       std::istringstream fields(line.substr(line.size() - 18));
       double altitude = 0, sun = 0;
@@ -213,6 +220,23 @@ TEST(EventsTool, AnObserversListAtASite) {
   const Result json = RunCommand(span + " --visible --json");
   EXPECT_NE(json.out.find("\"saturnAltitude\":"), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"sunAltitude\":-"), std::string::npos) << json.out;
+}
+
+// --visible keeps an event any part of which is seen, saying which part:
+// from Berlin, the Tethys shadow transit of 2026-12-16 (15:47-17:48 local)
+// whose middle is in daylight and whose end comes after dark at 17:18.
+TEST(EventsTool, AnEventSeenInPartIsKept) {
+  const std::string berlin =
+      kEvents + " --from 2026-12-16 --days 1 --site 52.5,13.4 --visible --tz Europe/Berlin";
+  const Result r = RunCommand(berlin);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto at = r.out.find("Tethys     shadow transit");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+  EXPECT_NE(line.find("visible from 17:18"), std::string::npos) << line;
+  const Result json = RunCommand(berlin + " --json");
+  EXPECT_NE(json.out.find("\"kind\":\"shadow-transit\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"visibleFrom\":\"2026-12-16T16:18"), std::string::npos) << json.out;
 }
 
 // A polar night is dark from noon to noon, and says so.
