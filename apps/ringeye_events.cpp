@@ -55,6 +55,9 @@ const ringeye::ProgramSpec kProgram{
     "                           of the Gregorian calendar, at most 20 years apart;\n"
     "                           a --to without a time takes in that whole day;\n"
     "                           --from today: today's date (in the zone of --tz);\n"
+    "                           with --site, --from today or tonight is the site's\n"
+    "                           coming night, mean noon to noon (--to today or\n"
+    "                           tonight: to its end);\n"
     "                           without --to, the one day from --from\n"
     "  --days N                 N whole days from --from, 1 to 7305, instead of --to\n"
     "  --moon NAME              only this moon's events (Mimas ... Iapetus); may be\n"
@@ -370,11 +373,22 @@ std::string Lowered(std::string text) {
   return text;
 }
 
+// The computer's clock now, Julian date (UT), to the second.
+double NowJd() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return ringeye::JulianDateOfUnixTime(
+      static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+}
+
+// "today" or "tonight", in any case.
+bool NamesTonight(const std::string& text) {
+  const std::string lowered = Lowered(text);
+  return lowered == "today" || lowered == "tonight";
+}
+
 // Today's date in the zone, as a civil time at 0h.
 ringeye::CivilTime Today(const ringeye::LocalZone& zone) {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const double jdUt = ringeye::JulianDateOfUnixTime(
-      static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+  const double jdUt = NowJd();
   ringeye::CivilTime t = ringeye::CivilTimeOf(jdUt + zone.MinutesAt(jdUt) / 1440.0);
   t.hour = t.minute = 0;
   t.second = 0;
@@ -428,20 +442,47 @@ int Run(int argc, char** argv) {
   ringeye::CivilTime fromTime, toTime;
   ringeye::DateForm fromForm = ringeye::DateForm::kDate, toForm = ringeye::DateForm::kDate;
   const std::string& fromText = line.Value("--from");
-  if (Lowered(fromText) == "today") {
-    fromTime = Today(in);
-  } else if (!ringeye::ReadCivilTime(fromText, kDates, fromTime, fromForm)) {
-    return Fail("--from: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
-                fromText);
+  // With a site, today and tonight are the site's coming night, from its
+  // mean noon to the next (the night under way until six in the morning);
+  // without one, today is the calendar day.
+  const std::optional<ringeye::Site> nightSite =
+      line.Has("--site") ? ringeye::ReadSite(line.Value("--site")) : std::nullopt;
+  const double tonight = nightSite ? ringeye::ComingNightNoon(NowJd(), nightSite->longitude) : 0;
+  for (const char* option : {"--from", "--to"}) {
+    if (line.Has(option) && Lowered(line.Value(option)) == "tonight" && !line.Has("--site")) {
+      return Fail(std::string(option) + " tonight needs --site");
+    }
   }
-  const double from = in.UtOf(ringeye::JulianDayOf(fromTime));
+  double from = 0;
+  if (NamesTonight(fromText) && nightSite) {
+    from = tonight;
+    fromTime = ringeye::CivilTimeOf(from + in.MinutesAt(from) / 1440.0);
+  } else {
+    if (Lowered(fromText) == "today") {
+      fromTime = Today(in);
+    } else if (!ringeye::ReadCivilTime(fromText, kDates, fromTime, fromForm)) {
+      return Fail("--from: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
+                  fromText);
+    }
+    from = in.UtOf(ringeye::JulianDayOf(fromTime));
+  }
   double to = 0;
-  if (line.Has("--to")) {
+  if (line.Has("--to") && NamesTonight(line.Value("--to"))) {
+    // The end of the site's coming night, or of today.
+    to = nightSite ? tonight + 1 : in.UtOf(ringeye::JulianDayOf(Today(in)) + 1);
+  } else if (line.Has("--to")) {
     const std::string& toText = line.Value("--to");
     if (!ringeye::ReadCivilTime(toText, kDates, toTime, toForm)) {
-      return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500: " + toText);
+      return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
+                  toText);
     }
     to = in.UtOf(ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0));
+  } else if (NamesTonight(fromText) && nightSite) {
+    long long nights = 1;
+    if (line.Has("--days") && !ringeye::WholeNumber(line.Value("--days"), 1LL, 7305LL, nights)) {
+      return Fail("--days: not a whole number of days from 1 to 7305: " + line.Value("--days"));
+    }
+    to = from + static_cast<double>(nights);  // whole nights, noon to noon
   } else {
     long long days = 1;
     if (line.Has("--days")) {

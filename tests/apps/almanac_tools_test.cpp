@@ -239,6 +239,28 @@ TEST(EventsTool, AnEventSeenInPartIsKept) {
   EXPECT_NE(json.out.find("\"visibleFrom\":\"2026-12-16T16:18"), std::string::npos) << json.out;
 }
 
+// With a site, tonight (and today) is the site's night from noon to noon:
+// on the evening of 2025-09-19 in Berlin, the events after midnight belong
+// to it, and without a site today is still the calendar day.
+TEST(EventsTool, TonightIsANightAtTheSite) {
+  const std::string at = "faketime '2025-09-19 18:00:00' " + kEvents;
+  Result r = RunCommand(at + " --site 52.5,13.4 --from tonight --visible");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.rfind("# Ringeye events from 2025-09-19 11:06 to 2025-09-20 11:06 UT", 0), 0u)
+      << r.out;
+  EXPECT_NE(r.out.find("2025-09-20 00:54   Dione      eclipse"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("# night of 2025-09-18"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("# night of 2025-09-20"), std::string::npos) << r.out;
+  const Result today = RunCommand(at + " --site 52.5,13.4 --from today --to tonight --visible");
+  EXPECT_EQ(today.out, r.out);
+  r = RunCommand(at + " --from today --to today");
+  EXPECT_EQ(r.out.rfind("# Ringeye events from 2025-09-19 00:00 to 2025-09-20 00:00 UT", 0), 0u)
+      << r.out;
+  r = RunCommand(at + " --from tonight");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("--from tonight needs --site"), std::string::npos) << r.out;
+}
+
 // A polar night is dark from noon to noon, and says so.
 TEST(EventsTool, APolarNightIsDarkAllNight) {
   const Result r =
