@@ -75,6 +75,7 @@ std::optional<Site> ReadSite(const std::string& text) {
         text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
     if (comma == std::string::npos) break;
     from = comma + 1;
+    while (from < text.size() && text[from] == ' ') ++from;  // "52.5, 13.4": blanks after a comma
   }
   if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
   Site site;

@@ -23,6 +23,10 @@ TEST(Site, ReadsLatitudeLongitudeAndHeight) {
   ASSERT_TRUE(high);
   EXPECT_EQ(high->height, 2635);
   EXPECT_TRUE(ReadSite("+52.,.5"));
+  const auto spaced = ReadSite("52.5, 13.4,  34");  // blanks after the commas
+  ASSERT_TRUE(spaced);
+  EXPECT_EQ(spaced->longitude, 13.4);
+  EXPECT_EQ(spaced->height, 34);
   for (
       const char* bad :
       {"",           "52.5",        "52.5,",         ",13.4",       "91,0",       "0,181",
