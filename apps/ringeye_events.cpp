@@ -139,10 +139,38 @@ struct Times {
     return text + offset;
   }
   std::string Column() const { return zone ? "local" : "UT"; }
-  std::string Named(double jd) const {
-    return zone ? zone->name() +
-                      (zone->fixed() ? "" : " (" + ringeye::UtOffsetText(zone->MinutesAt(jd)) + ")")
-                : "UT";
+  // The zone and each offset it keeps from `from` to `to`: "Europe/Berlin
+  // (UT+1)", or "America/St_Johns (UT-3:30; UT-2:30 from 2027-03-14 03:00)"
+  // when the span crosses a change or two (its local time after the
+  // change), or "Europe/Berlin (UT+1 and UT+2 by its rules)" for more.
+  std::string Named(double from, double to) const {
+    if (!zone) return "UT";
+    if (zone->fixed()) return zone->name();
+    std::string text = zone->name() + " (" + ringeye::UtOffsetText(zone->MinutesAt(from));
+    constexpr double kLook = 1, kMinute = 1.0 / 1440;  // days: a zone changes once a day at most
+    constexpr int kMostNamed = 2;                      // changes named one by one
+    int offset = zone->MinutesAt(from), changes = 0;
+    std::set<int> offsets = {offset};
+    std::string named;
+    for (double a = from; a < to; a += kLook) {
+      const double b = std::min(a + kLook, to);
+      if (zone->MinutesAt(b) == offset) continue;
+      double lo = a, hi = b;  // the change, to the minute
+      while (hi - lo > kMinute / 60) {
+        const double mid = (lo + hi) / 2;
+        (zone->MinutesAt(mid) == offset ? lo : hi) = mid;
+      }
+      offset = zone->MinutesAt(b);
+      offsets.insert(offset);
+      if (++changes <= kMostNamed)
+        named += "; " + ringeye::UtOffsetText(offset) + " from " + Minute(hi);
+    }
+    if (changes <= kMostNamed) return text + named + ")";
+    // A longer span: the offsets it keeps, each once.
+    text = zone->name() + " (";
+    for (const int o : offsets)
+      text += (o == *offsets.begin() ? "" : " and ") + ringeye::UtOffsetText(o);
+    return text + " by its rules)";
   }
 };
 
@@ -183,7 +211,7 @@ std::string Point(double azimuth) {
 void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
                 const Times& times, SiteView& site) {
   std::cout << "# Ringeye events from " << times.Minute(from) << " to " << times.Minute(to) << " "
-            << times.Named(from) << ", " << ModelText(model) << "\n";
+            << times.Named(from, to) << ", " << ModelText(model) << "\n";
   if (site.sky) {
     std::cout << "# at " << site.text << "; dark: the Sun " << static_cast<int>(site.twilight)
               << " degrees down (" << ringeye::TwilightName(site.twilight)

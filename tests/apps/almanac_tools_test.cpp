@@ -306,6 +306,11 @@ TEST(EventsTool, LocalTimesOnTheDayOfAChange) {
   EXPECT_NE(berlin.out.find("from 2025-03-30 03:00 to 2025-03-31 03:00 Europe/Berlin"),
             std::string::npos)
       << berlin.out;
+  // A span across a change names both offsets, and when the second begins.
+  const Result johns = RunCommand(kEvents + " --from 2027-03-10 --days 10 --tz America/St_Johns");
+  EXPECT_NE(johns.out.find("America/St_Johns (UT-3:30; UT-2:30 from 2027-03-14 03:00), precise"),
+            std::string::npos)
+      << johns.out;
   const Result apia = RunCommand(kEvents + " --from 2011-12-31 --days 1 --tz Pacific/Apia");
   EXPECT_EQ(apia.status, 0) << apia.out;
   EXPECT_NE(apia.out.find("from 2011-12-31 00:00 to 2012-01-01 00:00 Pacific/Apia"),
