@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/aperture.h"
 #include "almanac/events.h"
 #include "almanac/local_zone.h"
 #include "almanac/site.h"
@@ -39,6 +40,7 @@ const ringeye::ProgramSpec kProgram{
     "usage: ringeye-events --from DATE|today [--to DATE | --days N] [--moon NAME]...\n"
     "                      [--kind KIND]... [--tz ZONE] [--site LAT,LON[,HEIGHT] [--visible]\n"
     "                      [--min-altitude DEG] [--twilight civil|nautical|astronomical]]\n"
+    "                      [--aperture MM]\n"
     "                      [--moons precise|classic] [--json]\n"
     "The events of Saturn's moons and rings from one date to another, one line\n"
     "each in time order, times in Universal Time (UT):\n"
@@ -84,7 +86,11 @@ const ringeye::ProgramSpec kProgram{
     "  --visible                with --site: only events with Saturn at least\n"
     "                           --min-altitude DEG up (default 10) while the Sun is\n"
     "                           --twilight civil|nautical|astronomical down (6, 12\n"
-    "                           (the default) or 18 degrees)\n"
+    "                           (the default) or 18 degrees) during any part of the\n"
+    "                           event\n"
+    "  --aperture MM            only what a telescope of MM millimetres shows: a moon\n"
+    "                           1.5 magnitudes brighter than 2.7 + 5 log10(MM), a\n"
+    "                           shadow at least a third of 116/MM arcseconds across\n"
     "  --json                   one JSON object instead of lines\n"
     "  --help, --version\n"
     "\n"
@@ -96,6 +102,7 @@ const ringeye::ProgramSpec kProgram{
      {"--kind", true, true},
      {"--json", false},
      {"--tz", true},
+     {"--aperture", true},
      {"--site", true},
      {"--visible", false},
      {"--min-altitude", true},
@@ -103,6 +110,9 @@ const ringeye::ProgramSpec kProgram{
     ringeye::MoonModel::kPrecise,
     false,
     {}};
+
+// The apertures --aperture takes, mm.
+constexpr double kLeastAperture = 20, kMostAperture = 2000;
 
 int Fail(const std::string& problem) { return ringeye::CommandLineProblem(kProgram.name, problem); }
 
@@ -580,6 +590,13 @@ int Run(int argc, char** argv) {
     if (!line.Has("--visible")) return Fail("--min-altitude needs --visible");
   }
 
+  // --aperture: only what a telescope of that many millimetres shows.
+  double aperture = 0;  // mm; 0: any
+  if (line.Has("--aperture") &&
+      !ringeye::ReadNumberIn(line.Value("--aperture"), kLeastAperture, kMostAperture, aperture)) {
+    return Fail("--aperture: not millimetres from 20 to 2000: " + line.Value("--aperture"));
+  }
+
   // Mutual events only when asked for, in the precise model; the other
   // searches only when a kind of theirs is asked for (or none is).
   const auto asked = [&](ringeye::EventKind k) { return kinds.count(k) > 0; };
@@ -605,6 +622,7 @@ int Run(int argc, char** argv) {
     const bool moonKept = moons.empty() || moons.count(e.moon) > 0 || moons.count(e.passive) > 0;
     const bool kindKept = kinds.empty() || kinds.count(e.kind) > 0;
     if (!((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept)) continue;
+    if (aperture > 0 && !ringeye::ApertureShows(e, aperture)) continue;
     // --visible: Saturn high enough in a dark enough sky during any part of
     // the event, from its first contact to its last.
     if (line.Has("--visible")) {

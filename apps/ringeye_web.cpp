@@ -87,16 +87,19 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_text(char* out, int size) {
 }
 
 // The coming night at the site typed (LAT,LON[,HEIGHT], as ringeye-events
-// --site takes it) after the instant nowMs (Unix milliseconds), as JSON into
+// --site takes it) after the instant nowMs (Unix milliseconds), what a
+// telescope of apertureMm shows (0: everything), as JSON into
 // out (at most size bytes): its span, its dark hours and Saturn's rising,
 // meridian passage and setting, and the events ringeye-events --visible
 // lists for it. The length written; -1 when the site is not one, -2 when the
 // text does not fit.
-EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs, char* out,
-                                             int size) {
+EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs, double apertureMm,
+                                             char* out, int size) {
   const std::optional<ringeye::Site> site = ringeye::ReadSite(siteText);
   if (!site || size <= 0 || !std::isfinite(nowMs)) return -1;
-  const ringeye::Tonight t = ringeye::TonightAt(*site, ringeye::JulianDateOfUnixTime(nowMs / 1000));
+  const double aperture = std::isfinite(apertureMm) && apertureMm >= 20 ? apertureMm : 0;
+  const ringeye::Tonight t = ringeye::TonightAt(*site, ringeye::JulianDateOfUnixTime(nowMs / 1000),
+                                                ringeye::Twilight::kNautical, aperture);
   const ringeye::Night& n = t.night;
   std::string json = "{\"from\":" + UnixMs(t.fromJd) + ",\"to\":" + UnixMs(t.toJd) +
                      ",\"sunSets\":" + UnixMs(n.sunSets) + ",\"darkFrom\":" + UnixMs(n.darkFrom) +

@@ -471,7 +471,7 @@
     Module.HEAPU8[site + bytes.length] = 0;
     const size = 65536;
     const out = Module._malloc(size);
-    const n = Module._ringeye_web_tonight(site, nowMs, out, size);
+    const n = Module._ringeye_web_tonight(site, nowMs, apertureMm(), out, size);
     const json = n < 0 ? null : new TextDecoder().decode(Module.HEAPU8.slice(out, out + n));
     Module._free(out);
     Module._free(site);
@@ -541,6 +541,14 @@
     // Again when this night is over, or in ten minutes if that is sooner.
     tonightTimer = setTimeout(showTonight, Math.max(1000, Math.min(t.to - Date.now(), 600000)));
   }
+  // The telescope's aperture, mm, for Tonight (as --aperture): kept; 0 or
+  // nothing for everything.
+  const apertureInput = document.getElementById("aperture");
+  try { apertureInput.value = storage()?.getItem("ringeye-aperture") || ""; } catch (e) { /* none */ }
+  function apertureMm() {
+    const mm = Number(apertureInput.value.trim());
+    return /^\d+$/.test(apertureInput.value.trim()) && mm >= 20 && mm <= 2000 ? mm : 0;
+  }
   function setSite(text) {
     const cleaned = text.replace(/\s+/g, "");
     siteText = cleaned || null;
@@ -553,6 +561,10 @@
   }
   document.getElementById("site-form").addEventListener("submit", (event) => {
     event.preventDefault();
+    try {
+      if (apertureMm() > 0) storage()?.setItem("ringeye-aperture", String(apertureMm()));
+      else storage()?.removeItem("ringeye-aperture");
+    } catch (e) { /* not kept */ }
     setSite(siteInput.value);
   });
   document.getElementById("here").addEventListener("click", () => {

@@ -1,13 +1,15 @@
 // The coming night's visible events at a site.
 #include "almanac/tonight.h"
 
+#include "almanac/aperture.h"
+
 namespace ringeye {
 
 double ComingNightNoon(double nowJd, double longitude) {
   return LocalMeanNoon(nowJd - 0.25, longitude);  // the date six hours ago
 }
 
-Tonight TonightAt(const Site& site, double nowJd, Twilight twilight) {
+Tonight TonightAt(const Site& site, double nowJd, Twilight twilight, double apertureMm) {
   Tonight out;
   out.fromJd = ComingNightNoon(nowJd, site.longitude);
   out.toJd = out.fromJd + 1;
@@ -21,6 +23,7 @@ Tonight TonightAt(const Site& site, double nowJd, Twilight twilight) {
     const Span span = SpanOf(e);
     const auto part = sky.ObservablePart(span.from, span.to, kVisibleAltitude, twilight);
     if (!part) continue;
+    if (apertureMm > 0 && !ApertureShows(e, apertureMm)) continue;
     out.visible.push_back(*part);
     out.events.push_back(e);
     out.saturnAltitude.push_back(sky.Saturn(e.time).altitude);

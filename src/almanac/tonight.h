@@ -27,7 +27,9 @@ struct Tonight {
   std::vector<SiteSky::Part> visible;  // the part of each event that can be seen
 };
 
-// The night to come at nowJd, in the precise model.
-Tonight TonightAt(const Site& site, double nowJd, Twilight twilight = Twilight::kNautical);
+// The night to come at nowJd, in the precise model; with apertureMm above
+// 0 only what a telescope of that aperture shows (aperture.h).
+Tonight TonightAt(const Site& site, double nowJd, Twilight twilight = Twilight::kNautical,
+                  double apertureMm = 0);
 
 }  // namespace ringeye

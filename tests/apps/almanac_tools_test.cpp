@@ -261,6 +261,37 @@ TEST(EventsTool, TonightIsANightAtTheSite) {
   EXPECT_NE(r.out.find("--from tonight needs --site"), std::string::npos) << r.out;
 }
 
+// --aperture keeps what a telescope of that size shows: from Berlin in
+// October 2025 an 80 mm one shows no Mimas or Enceladus event and every
+// Titan one; Titan's shadow on the globe (0.6") but not Tethys's or Mimas's.
+TEST(EventsTool, WhatAnApertureShows) {
+  const std::string october = kEvents + " --from 2025-10-01 --days 31 --site 52.5,13.4 --visible";
+  const Result all = RunCommand(october), small = RunCommand(october + " --aperture 80");
+  const Result large = RunCommand(october + " --aperture 254");
+  ASSERT_EQ(small.status, 0) << small.out;
+  EXPECT_EQ(small.out.find("Mimas"), std::string::npos) << small.out;
+  EXPECT_EQ(small.out.find("Enceladus"), std::string::npos) << small.out;
+  EXPECT_NE(large.out.find("Mimas"), std::string::npos) << large.out;
+  auto titan = [](const std::string& out) {
+    std::istringstream lines(out);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("Titan") != std::string::npos && line[0] != '#') kept += line + "\n";
+    }
+    return kept;
+  };
+  EXPECT_FALSE(titan(all.out).empty());
+  EXPECT_EQ(titan(small.out), titan(all.out));
+  const Result shadows =
+      RunCommand(kEvents + " --from 2025-09-04 --days 1 --kind shadow-transit --aperture 80");
+  EXPECT_NE(shadows.out.find("Titan      shadow transit"), std::string::npos) << shadows.out;
+  EXPECT_EQ(shadows.out.find("Tethys"), std::string::npos) << shadows.out;
+  EXPECT_EQ(shadows.out.find("Mimas"), std::string::npos) << shadows.out;
+  const Result bad = RunCommand(kEvents + " --from 2025-09-04 --aperture 5");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.out.find("--aperture: not millimetres from 20 to 2000: 5"), std::string::npos);
+}
+
 // A polar night is dark from noon to noon, and says so.
 TEST(EventsTool, APolarNightIsDarkAllNight) {
   const Result r =

@@ -514,6 +514,24 @@ try {
       console.log(`ok: Tonight lists the ${listed.length} events ringeye-events --visible gives: ` +
                   shown.items.map((i) => i.text).join("; "));
     }
+    // A telescope's aperture typed: the list holds what it shows, as
+    // ringeye-events --aperture does, and the aperture is kept.
+    await page.click("#aperture");
+    await page.keyboard.type("80");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !Array.from(document.querySelectorAll("#tonight-list li[data-moon]"))
+      .some((li) => li.dataset.moon === "Mimas"), null, { timeout: 10000 }).catch(() => {});
+    const small = await page.evaluate(() => Array.from(document.querySelectorAll("#tonight-list li[data-time]"),
+      (li) => ({ time: Number(li.dataset.time), moon: li.dataset.moon, kind: li.dataset.kind })));
+    const smallListed = run(["--aperture", "80"]).concat(run(["--aperture", "80", "--kind", "mutual"]))
+      .map((e) => ({ time: Date.parse(e.time), moon: e.moon, kind: e.kind })).sort((a, b) => a.time - b.time);
+    const keptAperture = await page.evaluate(() => localStorage.getItem("ringeye-aperture"));
+    if (keptAperture !== "80" || small.length !== smallListed.length || small.length >= listed.length ||
+        !smallListed.every((e, i) => Math.abs(e.time - small[i].time) <= 1000 && e.moon === small[i].moon)) {
+      fail(`Tonight with 80 mm: ${JSON.stringify(small)}, ringeye-events --aperture 80: ${JSON.stringify(smallListed)}`);
+    } else console.log(`ok: an 80 mm aperture keeps ${small.length} of the ${listed.length} events, as --aperture 80 does`);
+    await page.click("#aperture", { clickCount: 3 });
+    await page.keyboard.press("Backspace");
     // Keys typed into the site's field are the field's: t and x neither open
     // the data table nor end the program.
     await page.click("#site", { clickCount: 3 });
