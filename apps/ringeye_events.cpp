@@ -41,7 +41,7 @@ const ringeye::ProgramSpec kProgram{
     "                      [--kind KIND]... [--tz ZONE] [--site LAT,LON[,HEIGHT] [--visible]\n"
     "                      [--min-altitude DEG] [--twilight civil|nautical|astronomical]]\n"
     "                      [--aperture MM]\n"
-    "                      [--moons precise|classic] [--json]\n"
+    "                      [--moons precise|classic] [--json | --ics]\n"
     "The events of Saturn's moons and rings from one date to another, one line\n"
     "each in time order, times in Universal Time (UT):\n"
     "  transit, occultation    the moon's centre inside the globe's outline, in front\n"
@@ -92,6 +92,8 @@ const ringeye::ProgramSpec kProgram{
     "                           1.5 magnitudes brighter than 2.7 + 5 log10(MM), a\n"
     "                           shadow at least a third of 116/MM arcseconds across\n"
     "  --json                   one JSON object instead of lines\n"
+    "  --ics                    an iCalendar file instead of lines (RFC 5545), to import\n"
+    "                           into a calendar\n"
     "  --help, --version\n"
     "\n"
     "Example: ringeye-events --from 2025-09-01 --to 2025-09-30\n",
@@ -103,6 +105,7 @@ const ringeye::ProgramSpec kProgram{
      {"--json", false},
      {"--tz", true},
      {"--aperture", true},
+     {"--ics", false},
      {"--site", true},
      {"--visible", false},
      {"--min-altitude", true},
@@ -433,6 +436,94 @@ ringeye::CivilTime Today(const ringeye::LocalZone& zone) {
   return t;
 }
 
+// Text for an iCalendar TEXT value: backslashes, semicolons, commas and
+// line ends escaped.
+std::string IcsText(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\' || c == ';' || c == ',') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// A content line folded at 75 octets (a CR LF and a space before each
+// further piece, never inside a UTF-8 character), ended by CR LF.
+std::string IcsLine(const std::string& line) {
+  std::string out;
+  std::size_t at = 0, room = 75;
+  while (line.size() - at > room) {
+    std::size_t cut = at + room;
+    while (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    out += line.substr(at, cut - at) + "\r\n ";
+    at = cut;
+    room = 74;  // the space counts
+  }
+  return out + line.substr(at) + "\r\n";
+}
+
+// "20250904T070700Z".
+std::string IcsTime(double jd) {
+  std::string t = ringeye::SecondText(jd);  // "2025-09-04T07:07:00Z"
+  std::string out;
+  for (const char c : t) {
+    if (c != '-' && c != ':') out += c;
+  }
+  return out;
+}
+
+// The events as an iCalendar file (RFC 5545): a VEVENT each, its UID the
+// same for the same event in every run, its times in UTC, its summary such
+// as "Titan shadow transit", its description the middle, the contacts and,
+// with a site, Saturn's and the Sun's altitude.
+void PrintIcs(const std::vector<Event>& events, const Times& times, SiteView& site) {
+  std::string out = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
+                    IcsLine("PRODID:-//Ringeye//ringeye-events//EN") +
+                    IcsLine("CALSCALE:GREGORIAN") + IcsLine("X-WR-CALNAME:Saturn's moons");
+  const std::string stamp = IcsTime(NowJd());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const Event& e = events[i];
+    const bool lasts = ringeye::Lasts(e.kind);
+    const ringeye::Span span = ringeye::SpanOf(e);  // first contact to last
+    const double start = span.from;
+    const double end = lasts ? span.to : e.time + 60.0 / 86400;  // an instant: a minute
+    std::string summary = e.moon == 0 ? Kind(e) : Moon(e) + " " + Kind(e);
+    std::string description = "Middle " + times.Minute(e.time) + " (" + times.Column() + ")";
+    if (lasts) {
+      description += "; contacts I-IV";
+      for (const double c : e.contacts) {
+        description += " " + (std::isnan(c) ? std::string("--:--") : times.Minute(c).substr(11));
+      }
+    }
+    if (site.sky) {
+      char place[96];
+      std::snprintf(place, sizeof place, "; Saturn %.0f deg up in the %s, the Sun %.0f deg",
+                    site.sky->Saturn(e.time).altitude,
+                    Point(site.sky->Saturn(e.time).azimuth).c_str(),
+                    site.sky->Sun(e.time).altitude);
+      description += place;
+      if (i < site.visible.size()) {
+        const std::string part = VisiblePartText(e, site.visible[i], times);
+        if (!part.empty()) description += "; " + part;
+      }
+    }
+    // The same event in every run: its kind, moons and middle to the minute.
+    const std::string uid = ringeye::KindCode(e.kind) + "-" +
+                            (e.moon ? Lowered(Moon(e)) : std::string("rings")) +
+                            (e.passive ? "-" + Lowered(ringeye::MoonOf(e.passive).name) : "") +
+                            "-" + IcsTime(std::round(e.time * 1440) / 1440) + "@ringeye";
+    out += IcsLine("BEGIN:VEVENT") + IcsLine("UID:" + uid) + IcsLine("DTSTAMP:" + stamp) +
+           IcsLine("DTSTART:" + IcsTime(start)) + IcsLine("DTEND:" + IcsTime(end)) +
+           IcsLine("SUMMARY:" + IcsText(summary)) + IcsLine("DESCRIPTION:" + IcsText(description)) +
+           IcsLine("TRANSP:TRANSPARENT") + IcsLine("END:VEVENT");
+  }
+  std::cout << out << IcsLine("END:VCALENDAR");
+}
+
 int Run(int argc, char** argv) {
   ringeye::CommandLine line;
   const ringeye::ReadOutcome read =
@@ -634,7 +725,9 @@ int Run(int argc, char** argv) {
     events.push_back(e);
   }
   const Times times{zone ? &*zone : nullptr};
-  if (line.Has("--json")) {
+  if (line.Has("--ics")) {
+    PrintIcs(events, times, site);
+  } else if (line.Has("--json")) {
     PrintJson(events, model, from, to, times, site);
   } else {
     PrintLines(events, model, from, to, times, site);
