@@ -41,7 +41,7 @@ const ringeye::ProgramSpec kProgram{
     "                      [--kind KIND]... [--tz ZONE] [--site LAT,LON[,HEIGHT] [--visible]\n"
     "                      [--min-altitude DEG] [--twilight civil|nautical|astronomical]]\n"
     "                      [--aperture MM]\n"
-    "                      [--moons precise|classic] [--json | --ics]\n"
+    "                      [--moons precise|classic] [--wide | --json | --ics]\n"
     "The events of Saturn's moons and rings from one date to another, one line\n"
     "each in time order, times in Universal Time (UT):\n"
     "  transit, occultation    the moon's centre inside the globe's outline, in front\n"
@@ -91,6 +91,8 @@ const ringeye::ProgramSpec kProgram{
     "  --aperture MM            only what a telescope of MM millimetres shows: a moon\n"
     "                           1.5 magnitudes brighter than 2.7 + 5 log10(MM), a\n"
     "                           shadow at least a third of 116/MM arcseconds across\n"
+    "  --wide                   longer lines: each event's start and end, its four\n"
+    "                           contacts and the Sun's altitude\n"
     "  --json                   one JSON object instead of lines\n"
     "  --ics                    an iCalendar file instead of lines (RFC 5545), to import\n"
     "                           into a calendar\n"
@@ -106,6 +108,7 @@ const ringeye::ProgramSpec kProgram{
      {"--tz", true},
      {"--aperture", true},
      {"--ics", false},
+     {"--wide", false},
      {"--site", true},
      {"--visible", false},
      {"--min-altitude", true},
@@ -219,6 +222,70 @@ std::string Point(double azimuth) {
   static const char* const kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                         "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
   return kPoints[static_cast<int>(std::floor(azimuth / 22.5 + 0.5)) % 16];
+}
+
+// The list within 100 columns: the span and the zone, the site and its
+// nights, then a line an event: its time, moon, what happens, its first and
+// last contacts and, with a site, Saturn's altitude and direction and the
+// part that can be seen when not all of it can.
+void PrintCompact(const std::vector<Event>& events, ringeye::MoonModel model, double from,
+                  double to, const Times& times, SiteView& site) {
+  std::cout << "# Ringeye events, " << ModelText(model) << "\n# from " << times.Minute(from)
+            << " to " << times.Minute(to) << "\n# times in " << times.Named(from, to) << "\n";
+  auto at = [&](double jd) {
+    return std::isnan(jd) ? std::string("none") : times.Minute(jd).substr(11);
+  };
+  if (site.sky) {
+    std::cout << "# at " << site.text << "; dark: the Sun " << static_cast<int>(site.twilight)
+              << " degrees down (" << ringeye::TwilightName(site.twilight) << " twilight)\n";
+    for (std::size_t i = 0; i < site.nights.size(); ++i) {
+      const ringeye::Night& n = site.nights[i];
+      char altitude[16];
+      std::snprintf(altitude, sizeof altitude, " at %.0f\u00b0", n.transitAltitude);
+      std::cout << "# night of " << site.nightDates[i] << ": Saturn rises " << at(n.saturnRises)
+                << ", transits " << at(n.saturnTransits)
+                << (std::isnan(n.saturnTransits) ? "" : std::string(altitude)) << ", sets "
+                << at(n.saturnSets) << "; "
+                << (n.darkTo - n.darkFrom >= 1 ? std::string("dark all night")
+                                               : "dark " + at(n.darkFrom) + "-" + at(n.darkTo))
+                << "\n";
+    }
+  }
+  char columns[160];
+  std::snprintf(columns, sizeof columns, "%-16s  %-9s  %-33s  %-11s%s",
+                ("# time (" + times.Column() + ")").c_str(), "moon", "event", "I-IV",
+                site.sky ? "  alt dir  seen" : "");
+  std::string header = columns;
+  while (!header.empty() && header.back() == ' ') header.pop_back();
+  std::cout << header << '\n';
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const Event& e = events[i];
+    char line[200];
+    const ringeye::Span span = ringeye::SpanOf(e);
+    const std::string contacts =
+        ringeye::Lasts(e.kind) ? at(span.from) + "-" + at(span.to) : std::string();
+    std::snprintf(line, sizeof line, "%-16s  %-9s  %-33s  %-11s", times.Minute(e.time).c_str(),
+                  Moon(e).c_str(), Kind(e).c_str(), contacts.c_str());
+    std::string text = line;
+    if (site.sky) {
+      const ringeye::Horizontal saturn = site.sky->Saturn(e.time);
+      char place[32];
+      std::snprintf(place, sizeof place, "  %3.0f %-3s", saturn.altitude,
+                    Point(saturn.azimuth).c_str());
+      text += place;
+      if (i < site.visible.size()) {
+        // "from 17:18", "until 23:40", "17:18-23:40": the visible part.
+        std::string part = VisiblePartText(e, site.visible[i], times);
+        if (part.rfind("visible ", 0) == 0) part = part.substr(8);
+        const auto dash = part.find(" to ");
+        if (dash != std::string::npos) part.replace(dash, 4, "-");
+        if (!part.empty()) text += "  " + part;
+      }
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    std::cout << text << '\n';
+  }
+  if (events.empty()) std::cout << "# no events\n";
 }
 
 void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
@@ -729,8 +796,10 @@ int Run(int argc, char** argv) {
     PrintIcs(events, times, site);
   } else if (line.Has("--json")) {
     PrintJson(events, model, from, to, times, site);
-  } else {
+  } else if (line.Has("--wide")) {
     PrintLines(events, model, from, to, times, site);
+  } else {
+    PrintCompact(events, model, from, to, times, site);
   }
   return 0;
 }

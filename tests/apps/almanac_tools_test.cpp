@@ -20,6 +20,8 @@ using ringeye::testing::Result;
 using ringeye::testing::RunCommand;
 
 const std::string kEvents = RINGEYE_EVENTS;
+// The long lines the tests below read (the default fits 100 columns).
+const std::string kEventsWide = kEvents + " --wide";
 const std::string kChart = RINGEYE_CHART;
 
 std::size_t Lines(const std::string& text) {
@@ -79,14 +81,14 @@ TEST(Events, ABusyMonthToTheSecond) {
 }
 
 TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
-  Result r = RunCommand(kEvents + " --from '2025-09-12 00:00' --to '2025-09-12 12:00'");
+  Result r = RunCommand(kEventsWide + " --from '2025-09-12 00:00' --to '2025-09-12 12:00'");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("precise model (TASS 1.7 moons, VSOP87 planets)"), std::string::npos);
   // Titan's occultation (its middle in the span) with its start and end.
   EXPECT_NE(r.out.find("2025-09-12 06:24   Titan      occultation"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2025-09-12 04:59  2025-09-12 07:49"), std::string::npos) << r.out;
 
-  r = RunCommand(kEvents + " --moons classic --json --from 2025-09-12 --to 2025-09-12");
+  r = RunCommand(kEventsWide + " --moons classic --json --from 2025-09-12 --to 2025-09-12");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.rfind("{\"model\":\"classic\",\"from\":\"2025-09-12T00:00:00Z\","
                         "\"to\":\"2025-09-13T00:00:00Z\",\"events\":[",
@@ -96,7 +98,7 @@ TEST(Events, ListsTheEventsInTimeOrderNamingTheModel) {
   EXPECT_NE(r.out.find("\"kind\":\"occultation\",\"start\":\""), std::string::npos);
   EXPECT_EQ(r.out.substr(r.out.size() - 3), "]}\n");
 
-  r = RunCommand(kEvents + " --from 2025-03-20 --to 2025-03-26 --json");
+  r = RunCommand(kEventsWide + " --from 2025-03-20 --to 2025-03-26 --json");
   EXPECT_NE(r.out.find("\"moon\":null,\"kind\":\"earth-crosses-rings\",\"northward\":false"),
             std::string::npos);
 }
@@ -142,17 +144,18 @@ TEST(Events, BadArgumentsAreRefusedClearly) {
 // --moon and --kind, each given again for more.
 TEST(EventsTool, ChoosesTheSpanMoonsAndKinds) {
   const Result today = RunCommand("date -u +%F");
-  Result r = RunCommand(kEvents + " --from today");
+  Result r = RunCommand(kEventsWide + " --from today");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.rfind("# Ringeye events from " + today.out.substr(0, 10) + " 00:00 to ", 0), 0u)
       << r.out;
-  const Result day = RunCommand(kEvents + " --from 2025-09-12");
-  const Result to = RunCommand(kEvents + " --from 2025-09-12 --to 2025-09-12");
+  const Result day = RunCommand(kEventsWide + " --from 2025-09-12");
+  const Result to = RunCommand(kEventsWide + " --from 2025-09-12 --to 2025-09-12");
   EXPECT_EQ(day.out, to.out);
-  const Result week = RunCommand(kEvents + " --from 2025-09-12 --days 7");
-  EXPECT_EQ(week.out, RunCommand(kEvents + " --from 2025-09-12 --to 2025-09-18").out);
+  const Result week = RunCommand(kEventsWide + " --from 2025-09-12 --days 7");
+  EXPECT_EQ(week.out, RunCommand(kEventsWide + " --from 2025-09-12 --to 2025-09-18").out);
   // Titan's and Rhea's transits and occultations of the week, and nothing else.
-  r = RunCommand(kEvents + " --from 2025-09-12 --days 7 --moon titan --moon Rhea --kind transit" +
+  r = RunCommand(kEventsWide +
+                 " --from 2025-09-12 --days 7 --moon titan --moon Rhea --kind transit" +
                  " --kind occultation");
   ASSERT_EQ(r.status, 0) << r.out;
   std::size_t kept = 0;
@@ -171,7 +174,7 @@ TEST(EventsTool, ChoosesTheSpanMoonsAndKinds) {
   EXPECT_GE(kept, 2u);
   EXPECT_EQ(Lines(r.out), kept + 2) << r.out;
   // A ring-plane crossing has no moon: --kind asks for it.
-  r = RunCommand(kEvents + " --from 2025-03-01 --days 90 --kind ring-crossing --moon Titan");
+  r = RunCommand(kEventsWide + " --from 2025-03-01 --days 90 --kind ring-crossing --moon Titan");
   EXPECT_NE(r.out.find("Earth crosses the ring plane southward"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Sun crosses the ring plane"), std::string::npos) << r.out;
 }
@@ -186,7 +189,7 @@ TEST(EventsTool, AnObserversListAtASite) {
   } cases[] = {{" --visible", 10, -12},
                {" --visible --min-altitude 25 --twilight astronomical", 25, -18},
                {" --visible --twilight civil", 10, -6}};
-  const std::string span = kEvents + " --from 2025-09-01 --days 10 --site 52.5,13.4";
+  const std::string span = kEventsWide + " --from 2025-09-01 --days 10 --site 52.5,13.4";
   const Result all = RunCommand(span);
   ASSERT_EQ(all.status, 0) << all.out;
   EXPECT_NE(all.out.find("# night of 2025-09-05: Saturn rises "), std::string::npos) << all.out;
@@ -227,7 +230,7 @@ TEST(EventsTool, AnObserversListAtASite) {
 // whose middle is in daylight and whose end comes after dark at 17:18.
 TEST(EventsTool, AnEventSeenInPartIsKept) {
   const std::string berlin =
-      kEvents + " --from 2026-12-16 --days 1 --site 52.5,13.4 --visible --tz Europe/Berlin";
+      kEventsWide + " --from 2026-12-16 --days 1 --site 52.5,13.4 --visible --tz Europe/Berlin";
   const Result r = RunCommand(berlin);
   ASSERT_EQ(r.status, 0) << r.out;
   const auto at = r.out.find("Tethys     shadow transit");
@@ -243,7 +246,7 @@ TEST(EventsTool, AnEventSeenInPartIsKept) {
 // on the evening of 2025-09-19 in Berlin, the events after midnight belong
 // to it, and without a site today is still the calendar day.
 TEST(EventsTool, TonightIsANightAtTheSite) {
-  const std::string at = "faketime '2025-09-19 18:00:00' " + kEvents;
+  const std::string at = "faketime '2025-09-19 18:00:00' " + kEventsWide;
   Result r = RunCommand(at + " --site 52.5,13.4 --from tonight --visible");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.rfind("# Ringeye events from 2025-09-19 11:06 to 2025-09-20 11:06 UT", 0), 0u)
@@ -292,6 +295,42 @@ TEST(EventsTool, WhatAnApertureShows) {
   EXPECT_NE(bad.out.find("--aperture: not millimetres from 20 to 2000: 5"), std::string::npos);
 }
 
+// The default list fits 100 columns (characters, a degree sign one), in
+// zones that change, with sites, with every kind; --wide keeps the long
+// lines.
+TEST(EventsTool, TheListFitsAHundredColumns) {
+  const char* const spans[] = {
+      " --from 2027-03-10 --days 10 --site 47.56,-52.71 --visible --tz America/St_Johns",
+      " --from 2025-01-01 --to 2025-12-31 --site 52.5,13.4 --kind mutual --kind ring-crossing"
+      " --kind elongation --tz Asia/Kolkata",
+      " --from 2025-01-01 --to 2027-12-31 --site 69.65,18.96 --visible --twilight astronomical",
+      " --from 2026-12-01 --days 31 --site 52.5,13.4 --visible --tz Europe/Berlin",
+  };
+  for (const char* span : spans) {
+    SCOPED_TRACE(span);
+    const Result r = RunCommand(kEvents + span);
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::istringstream lines(r.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      std::size_t columns = 0;
+      for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      EXPECT_LE(columns, 100u) << line;
+    }
+    EXPECT_GT(count, 5);
+  }
+  const Result r = RunCommand(kEvents + spans[3]);
+  EXPECT_NE(r.out.find("2026-12-16 16:48  Tethys     shadow transit                     15:47-17:48"
+                       "   32 SE   from 17:18\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("# night of 2026-12-16: Saturn rises 12:51, transits 18:58 at 38\u00b0, "
+                       "sets 01:05; dark 17:18-06:46\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(RunCommand(kEventsWide + spans[3]).out.find("contacts I-IV"), std::string::npos);
+}
+
 // A polar night is dark from noon to noon, and says so.
 TEST(EventsTool, APolarNightIsDarkAllNight) {
   const Result r =
@@ -302,9 +341,9 @@ TEST(EventsTool, APolarNightIsDarkAllNight) {
 
 // --tz: the same events, their times in local time with the zone named.
 TEST(EventsTool, LocalTimesInAZone) {
-  const Result ut = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-01");
-  const Result local =
-      RunCommand(kEvents + " --from '2025-09-01 05:30' --to '2025-09-02 05:30' --tz Asia/Kolkata");
+  const Result ut = RunCommand(kEventsWide + " --from 2025-09-01 --to 2025-09-01");
+  const Result local = RunCommand(
+      kEventsWide + " --from '2025-09-01 05:30' --to '2025-09-02 05:30' --tz Asia/Kolkata");
   ASSERT_EQ(ut.status, 0) << ut.out;
   ASSERT_EQ(local.status, 0) << local.out;
   EXPECT_NE(local.out.find(" Asia/Kolkata (UT+5:30), precise model"), std::string::npos)
@@ -320,11 +359,13 @@ TEST(EventsTool, LocalTimesInAZone) {
             std::string::npos)
       << local.out;
   EXPECT_EQ(Lines(local.out), Lines(ut.out));
-  const Result json = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-01 --tz 5:30 --json");
+  const Result json =
+      RunCommand(kEventsWide + " --from 2025-09-01 --to 2025-09-01 --tz 5:30 --json");
   EXPECT_NE(json.out.find("\"zone\":\"UT+5:30\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"localTime\":\"2025-09-01T"), std::string::npos);
   EXPECT_NE(json.out.find("+05:30\""), std::string::npos);
-  const Result bad = RunCommand(kEvents + " --from 2025-09-01 --to 2025-09-01 --tz Mars/Olympus");
+  const Result bad =
+      RunCommand(kEventsWide + " --from 2025-09-01 --to 2025-09-01 --tz Mars/Olympus");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.out.find("--tz: not whole hours from -12 to 14: Mars/Olympus"), std::string::npos);
 }
@@ -333,16 +374,17 @@ TEST(EventsTool, LocalTimesInAZone) {
 // hour after Berlin's clocks go on, and the day after the one Samoa skipped.
 TEST(EventsTool, LocalTimesOnTheDayOfAChange) {
   const Result berlin =
-      RunCommand(kEvents + " --from '2025-03-30 03:00' --days 1 --tz Europe/Berlin");
+      RunCommand(kEventsWide + " --from '2025-03-30 03:00' --days 1 --tz Europe/Berlin");
   EXPECT_NE(berlin.out.find("from 2025-03-30 03:00 to 2025-03-31 03:00 Europe/Berlin"),
             std::string::npos)
       << berlin.out;
   // A span across a change names both offsets, and when the second begins.
-  const Result johns = RunCommand(kEvents + " --from 2027-03-10 --days 10 --tz America/St_Johns");
+  const Result johns =
+      RunCommand(kEventsWide + " --from 2027-03-10 --days 10 --tz America/St_Johns");
   EXPECT_NE(johns.out.find("America/St_Johns (UT-3:30; UT-2:30 from 2027-03-14 03:00), precise"),
             std::string::npos)
       << johns.out;
-  const Result apia = RunCommand(kEvents + " --from 2011-12-31 --days 1 --tz Pacific/Apia");
+  const Result apia = RunCommand(kEventsWide + " --from 2011-12-31 --days 1 --tz Pacific/Apia");
   EXPECT_EQ(apia.status, 0) << apia.out;
   EXPECT_NE(apia.out.find("from 2011-12-31 00:00 to 2012-01-01 00:00 Pacific/Apia"),
             std::string::npos)
