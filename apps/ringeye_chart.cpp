@@ -19,7 +19,7 @@ namespace {
 
 const ringeye::ProgramSpec kProgram{
     "ringeye-chart",
-    "usage: ringeye-chart --month YYYY-MM [--tz ZONE] [--size WxH] [--mirror]\n"
+    "usage: ringeye-chart --month YYYY-MM [--tz ZONE] [--size WxH] [--mirror] [--print]\n"
     "                     [--moons-shown MOON,...|all] [--site LAT,LON[,HEIGHT]\n"
     "                     [--twilight civil|nautical|astronomical]] [--moons precise|classic]\n"
     "                     OUTPUT.png|OUTPUT.svg\n"
@@ -34,6 +34,8 @@ const ringeye::ProgramSpec kProgram{
     "                           (Europe/Berlin), its summer time included\n"
     "                           (default 0)\n"
     "  --size WxH               pixels, each 480 to 4000 (default 960x1200)\n"
+    "  --print                  for printing: a white page, dark curves each with a\n"
+    "                           line style of its own, the site's shading light grey\n"
     "  --mirror                 east on the left, as the naked eye and binoculars\n"
     "                           show it (default: east on the right, as a telescope\n"
     "                           and the window show it)\n"
@@ -56,6 +58,7 @@ const ringeye::ProgramSpec kProgram{
      {"--tz", true},
      {"--size", true},
      {"--mirror", false},
+     {"--print", false},
      {"--moons-shown", true},
      {"--site", true},
      {"--twilight", true}},
@@ -109,6 +112,7 @@ int Run(int argc, char** argv) {
   }
   options.model = line.model;
   options.mirror = line.flags.count("--mirror") > 0;
+  options.print = line.flags.count("--print") > 0;
   if (line.values.count("--site")) {
     options.site = ringeye::ReadSite(line.values["--site"]);
     if (!options.site) {

@@ -20,6 +20,8 @@ namespace {
 
 // Room beyond the farthest excursion of the moons that set the scale.
 constexpr double kScaleMargin = 1.06;
+// The margin Iapetus goes on in at each edge, a part of the plot's width.
+constexpr double kIapetusMargin = 0.05;
 // Points kept a moon's orbit: enough that no corner shows.
 constexpr double kPointsPerOrbit = 240;
 
@@ -51,10 +53,63 @@ int ChartColour(int k) {
 
 bool ChartDotted(int k) { return k == 7; }
 
+const std::array<Rgb, 16> kPrintPalette = {{
+    {0xFF, 0xFF, 0xFF},  // black: the page
+    {0xD9, 0xD9, 0xD9},  // blue: the hours not for observing, the day lines without a site
+    {0x1B, 0x5E, 0x20},  // green: Dione
+    {0x70, 0x70, 0x70},  // cyan: the day lines over the shading
+    {0x9B, 0x1C, 0x1C},  // red
+    {0x00, 0x00, 0x00},  // magenta: Titan
+    {0x6D, 0x43, 0x10},  // brown: Enceladus
+    {0x00, 0x00, 0x00},  // light grey: the text and the globe's edges
+    {0xEB, 0xEB, 0xEB},  // dark grey: the rings
+    {0x1F, 0x3A, 0x93},  // light blue: Rhea
+    {0x1B, 0x5E, 0x20},  // light green
+    {0x0B, 0x55, 0x63},  // light cyan: Hyperion
+    {0x9B, 0x1C, 0x1C},  // light red: Mimas
+    {0x5B, 0x2C, 0x83},  // light magenta
+    {0x5B, 0x2C, 0x83},  // yellow: Tethys
+    {0x00, 0x00, 0x00},  // white: Iapetus and the caption
+}};
+
+namespace {
+
+// Each moon's line on a printed page, told apart without colour: pixels lit
+// and dark along it (0, 0: solid) and its width.
+struct PrintStyle {
+  double on, off, width;
+};
+constexpr std::array<PrintStyle, 9> kPrintStyles = {{
+    {0, 0, 2},
+    {1.5, 3, 2},  // Mimas: dotted
+    {4, 3, 2},    // Enceladus: short dashes
+    {10, 4, 2},   // Tethys: long dashes
+    {6, 2, 2},    // Dione: dashes close together
+    {0, 0, 2},    // Rhea: solid
+    {0, 0, 3},    // Titan: solid and heavier
+    {2, 6, 2},    // Hyperion: sparse dots
+    {16, 6, 2},   // Iapetus: longest dashes
+}};
+
+// A moon's curve as the chart draws it, hidden by the globe or not.
+Polyline CurveStyle(const ChartOptions& o, int k, bool hidden) {
+  Polyline line{{}, ChartColour(k), hidden, ChartDotted(k)};
+  if (!o.print) return line;
+  const PrintStyle& s = kPrintStyles[static_cast<std::size_t>(k)];
+  line.dashed = line.dotted = false;
+  line.patternOn = s.on;
+  line.patternOff = s.off;
+  line.width = hidden ? 1 : s.width;  // behind the globe: thinner
+  return line;
+}
+
+}  // namespace
+
 Chart MakeChart(const ChartOptions& o) {
   Chart c;
   c.width = o.width;
   c.height = o.height;
+  c.print = o.print;
   Layout at;
   at.plotBottom = o.height - 12.0;
   at.plotRight = o.width - 2.0 * kGlyphWidth;
@@ -191,18 +246,42 @@ Chart MakeChart(const ChartOptions& o) {
       halfKm = std::max(halfKm, farthest[static_cast<std::size_t>(k)] * kScaleMargin);
     }
   }
-  pxPerKm = (at.plotRight - at.plotLeft) / 2 / halfKm;
-  const bool iapetusClipped =
-      shown(kIapetus) && farthest[static_cast<std::size_t>(kIapetus)] > halfKm;
+  // Iapetus, when it goes beyond the others, goes on in a narrow margin at
+  // each edge at a scale of its own, beyond a grey line, rather than
+  // leaving the chart.
+  const double iapetusFarthest = farthest[static_cast<std::size_t>(kIapetus)];
+  const bool iapetusBeyond = shown(kIapetus) && iapetusFarthest > halfKm;
+  const double margin =
+      iapetusBeyond ? std::round((at.plotRight - at.plotLeft) * kIapetusMargin) : 0;
+  pxPerKm = (at.plotRight - at.plotLeft - 2 * margin) / 2 / halfKm;
   for (Sample& sample : samples) {
-    for (double& x : sample.x) x = std::clamp(xOf(x), at.plotLeft, at.plotRight);
+    for (int k = 1; k <= 8; ++k) {
+      double& x = sample.x[static_cast<std::size_t>(k)];
+      if (k == kIapetus && iapetusBeyond && std::fabs(x) > halfKm) {
+        // Its farthest a line's width inside the edge.
+        const double beyond =
+            (std::fabs(x) - halfKm) / (iapetusFarthest - halfKm) * (margin - kLineWidth);
+        x = centre + eastward * (x < 0 ? -1 : 1) * (halfKm * pxPerKm + beyond);
+      } else {
+        x = xOf(x);
+      }
+      x = std::clamp(x, at.plotLeft, at.plotRight);
+    }
+  }
+  if (iapetusBeyond) {
+    for (const double side : {-1.0, 1.0}) {
+      const double x = centre + side * halfKm * pxPerKm;
+      c.lines.push_back({{{x, at.plotTop}, {x, at.plotBottom}}, colour::kDarkGrey});
+      c.lines.back().width = 1;
+    }
   }
 
   // The caption: what, when, in which zone, which model, which way round.
-  const std::string caption[] = {"Saturn's moons in " + monthName + " " + std::to_string(o.year),
-                                 "days from 0h " + zoneText + ", " + CaptionModel(o.model),
-                                 std::string(o.mirror ? kMirroredCaption : kInvertedCaption) +
-                                     (iapetusClipped ? "; Iapetus runs off the edges" : "")};
+  const std::string caption[] = {
+      "Saturn's moons in " + monthName + " " + std::to_string(o.year),
+      "days from 0h " + zoneText + ", " + CaptionModel(o.model),
+      std::string(o.mirror ? kMirroredCaption : kInvertedCaption) +
+          (iapetusBeyond ? "; Iapetus beyond the grey lines at its own scale" : "")};
   for (std::size_t i = 0; i < 3; ++i) {
     c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
                         caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
@@ -231,14 +310,15 @@ Chart MakeChart(const ChartOptions& o) {
         stride * std::max<long long>(
                      1, static_cast<long long>(MoonOf(k).periodDays / kPointsPerOrbit /
                                                (kChartStepDays * static_cast<double>(stride))));
-    Polyline run{{}, ChartColour(k), samples[0].behind[j], ChartDotted(k)};
+    Polyline run = CurveStyle(o, k, samples[0].behind[j]);
     for (long long i = 0; i <= steps; i += stride) {
       const Sample& sample = samples[static_cast<std::size_t>(i)];
       const Point p{sample.x[j], sample.y};
       if (sample.behind[j] != run.dashed) {  // the piece ends here; the next starts here
         run.points.push_back(p);
         c.lines.push_back(run);
-        run = {{p}, run.colour, sample.behind[j], run.dotted};
+        run = CurveStyle(o, k, sample.behind[j]);
+        run.points.push_back(p);
       } else if (i % keepEvery == 0 || i == steps) {
         run.points.push_back(p);
       }

@@ -4,12 +4,14 @@
 // Pure: no screen, no clock, no files.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "almanac/local_zone.h"
 #include "almanac/site.h"
+#include "platform/palette.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -32,6 +34,9 @@ struct ChartOptions {
   std::optional<Site> site;
   Twilight twilight = Twilight::kNautical;
   MoonModel model = MoonModel::kPrecise;
+  // For printing: a white page, dark curves each with a line style of its
+  // own, the site's shading light grey (kPrintPalette).
+  bool print = false;
 };
 
 struct Point {
@@ -45,6 +50,10 @@ struct Polyline {
   int colour = 0;  // palette colour 0..15
   bool dashed = false;
   bool dotted = false;
+  // A pattern of its own, pixels lit and dark along the line (both 0: none,
+  // dashed and dotted say), and the line's width, pixels.
+  double patternOn = 0, patternOff = 0;
+  double width = 2;
 };
 
 // A filled rectangle.
@@ -69,13 +78,21 @@ inline constexpr double kDotOn = 2, kDotOff = 3;    // pixels along a dotted lin
 // every other step.
 inline constexpr double kChartStepDays = 5.0 / 1440;
 
-// Shapes in drawing order: boxes, then lines, then labels; black behind all.
+// Shapes in drawing order: boxes, then lines, then labels; colour 0 behind
+// all.
 struct Chart {
   int width = 0, height = 0;  // pixels
   std::vector<Box> boxes;
   std::vector<Polyline> lines;
   std::vector<Label> labels;
+  bool print = false;  // drawn in kPrintPalette, not the screen's colours
 };
+
+// The printed chart's colours by the same indices: the black page white, the
+// shading (blue) and the rings (dark grey) light greys, the text and the
+// globe black, each moon's colour a dark one (4.5:1 or more against the
+// page, the shading and the rings).
+extern const std::array<Rgb, 16> kPrintPalette;
 
 // The caption's line for each way round.
 inline constexpr const char* kInvertedCaption = "inverted view: south up, east right";

@@ -41,12 +41,16 @@ class Canvas {
       const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
       for (int s = 0; s <= steps; ++s) {
         const double f = static_cast<double>(s) / steps;
-        if (line.dashed && std::fmod(along + f * length, kDashOn + kDashOff) >= kDashOn) continue;
-        if (!line.dashed && line.dotted &&
-            std::fmod(along + f * length, kDotOn + kDotOff) >= kDotOn) {
+        const double at = along + f * length;
+        if (line.patternOn > 0 &&
+            std::fmod(at, line.patternOn + line.patternOff) >= line.patternOn) {
           continue;
         }
-        Brush(p.x + f * (q.x - p.x), p.y + f * (q.y - p.y), line.colour);
+        if (line.dashed && std::fmod(at, kDashOn + kDashOff) >= kDashOn) continue;
+        if (!line.dashed && line.dotted && std::fmod(at, kDotOn + kDotOff) >= kDotOn) {
+          continue;
+        }
+        Brush(p.x + f * (q.x - p.x), p.y + f * (q.y - p.y), line.colour, line.width);
       }
       along += length;
     }
@@ -70,20 +74,20 @@ class Canvas {
   }
 
  private:
-  void Brush(double cx, double cy, int colour) {
-    const double r = kLineWidth / 2;
+  void Brush(double cx, double cy, int colour, double width) {
+    const double r = width / 2;
     const int x0 = static_cast<int>(std::lround(cx - r)),
               y0 = static_cast<int>(std::lround(cy - r));
-    for (int y = y0; y < y0 + static_cast<int>(kLineWidth); ++y) {
-      for (int x = x0; x < x0 + static_cast<int>(kLineWidth); ++x) Set(x, y, colour);
+    for (int y = y0; y < y0 + static_cast<int>(width); ++y) {
+      for (int x = x0; x < x0 + static_cast<int>(width); ++x) Set(x, y, colour);
     }
   }
 
   IndexedImage& image_;
 };
 
-std::string Colour(int index) {
-  const Rgb c = kPalette[static_cast<std::size_t>(index)];
+std::string Colour(int index, bool print) {
+  const Rgb c = (print ? kPrintPalette : kPalette)[static_cast<std::size_t>(index)];
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
   return text;
@@ -135,6 +139,7 @@ IndexedImage ChartPixels(const Chart& chart) {
   for (const Box& b : chart.boxes) canvas.Fill(b);
   for (const Polyline& l : chart.lines) canvas.Stroke(l);
   for (const Label& t : chart.labels) canvas.Write(t);
+  if (chart.print) image.palette.assign(kPrintPalette.begin(), kPrintPalette.end());
   return image;
 }
 
@@ -143,17 +148,22 @@ std::string ChartSvg(const Chart& chart) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
          "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-  out +=
-      "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + Colour(colour::kBlack) + "\"/>\n";
+  out += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" +
+         Colour(colour::kBlack, chart.print) + "\"/>\n";
   for (const Box& b : chart.boxes) {
     out += "<rect x=\"" + Number(b.x) + "\" y=\"" + Number(b.y) + "\" width=\"" + Number(b.width) +
-           "\" height=\"" + Number(b.height) + "\" fill=\"" + Colour(b.colour) + "\"/>\n";
+           "\" height=\"" + Number(b.height) + "\" fill=\"" + Colour(b.colour, chart.print) +
+           "\"/>\n";
   }
   for (const Polyline& l : chart.lines) {
-    out += "<polyline fill=\"none\" stroke=\"" + Colour(l.colour) + "\" stroke-width=\"" +
-           Number(kLineWidth) + "\"";
-    if (l.dashed) out += " stroke-dasharray=\"" + Number(kDashOn) + " " + Number(kDashOff) + "\"";
-    if (!l.dashed && l.dotted) {
+    out += "<polyline fill=\"none\" stroke=\"" + Colour(l.colour, chart.print) +
+           "\" stroke-width=\"" + Number(l.width) + "\"";
+    if (l.patternOn > 0) {
+      out += " stroke-dasharray=\"" + Number(l.patternOn) + " " + Number(l.patternOff) + "\"";
+    }
+    if (l.patternOn <= 0 && l.dashed)
+      out += " stroke-dasharray=\"" + Number(kDashOn) + " " + Number(kDashOff) + "\"";
+    if (l.patternOn <= 0 && !l.dashed && l.dotted) {
       out += " stroke-dasharray=\"" + Number(kDotOn) + " " + Number(kDotOff) + "\"";
     }
     out += " points=\"";
@@ -165,7 +175,8 @@ std::string ChartSvg(const Chart& chart) {
   // Text in cells of 8 x 16 pixels: the baseline 12 pixels down the cell.
   for (const Label& t : chart.labels) {
     out += "<text x=\"" + Number(t.x) + "\" y=\"" + Number(t.y + 12) + "\" fill=\"" +
-           Colour(t.colour) + "\" font-family=\"Terminus, monospace\" font-size=\"14\"";
+           Colour(t.colour, chart.print) +
+           "\" font-family=\"Terminus, monospace\" font-size=\"14\"";
     if (t.centred) out += " text-anchor=\"middle\"";
     out += ">" + Escaped(t.text) + "</text>\n";
   }

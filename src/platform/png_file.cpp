@@ -29,7 +29,8 @@ void NoFlush(png_structp) {}
 
 // The top-left width x height of palette pixels stride wide, as PNG bytes;
 // black made transparent when asked. Empty when libpng fails.
-std::string Encode(const std::uint8_t* pixels, int stride, int width, int height, bool clearBlack) {
+std::string Encode(const std::uint8_t* pixels, int stride, int width, int height, bool clearBlack,
+                   const Rgb* colours) {
   std::string bytes;
   std::vector<png_byte> row(static_cast<std::size_t>(width));  // made before libpng may jump
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -43,7 +44,7 @@ std::string Encode(const std::uint8_t* pixels, int stride, int width, int height
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
-  for (std::size_t i = 0; i < 16; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
+  for (std::size_t i = 0; i < 16; ++i) palette[i] = {colours[i].r, colours[i].g, colours[i].b};
   png_set_PLTE(png, info, palette, 16);
   png_byte opaque[16];
   for (auto& a : opaque) a = 255;
@@ -65,8 +66,8 @@ std::string Encode(const std::uint8_t* pixels, int stride, int width, int height
 }
 
 void WriteIndexed(const std::uint8_t* pixels, int stride, int width, int height, bool clearBlack,
-                  const std::string& path) {
-  const std::string bytes = Encode(pixels, stride, width, height, clearBlack);
+                  const std::string& path, const Rgb* colours = kPalette.data()) {
+  const std::string bytes = Encode(pixels, stride, width, height, clearBlack, colours);
   if (bytes.empty()) throw std::runtime_error(path + ": cannot write the picture");
   try {
     WriteWholeFile(path, bytes);
@@ -88,7 +89,11 @@ void WritePng(const IndexedImage& image, const std::string& path) {
           static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
     throw std::runtime_error(path + ": no picture to write");
   }
-  WriteIndexed(image.pixels.data(), image.width, image.width, image.height, false, path);
+  if (!image.palette.empty() && image.palette.size() != 16) {
+    throw std::runtime_error(path + ": a palette of 16 colours is needed");
+  }
+  WriteIndexed(image.pixels.data(), image.width, image.width, image.height, false, path,
+               image.palette.empty() ? kPalette.data() : image.palette.data());
 }
 
 void WritePngSquare(const Screen& screen, int size, const std::string& path) {

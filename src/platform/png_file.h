@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 namespace ringeye {
@@ -18,6 +19,7 @@ struct IndexedImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // palette indices 0..15, row by row
+  std::vector<Rgb> palette;          // the 16 colours; empty: the screen's (kPalette)
 };
 
 // Writes any picture of palette indices 0..15 the same way.

@@ -251,7 +251,8 @@ TEST(Chart, MoonsStandWhereTheWindowShowsThem) {
 }
 
 // Readable at a glance: the scale follows the moons shown (Iapetus, shown
-// with others, runs off the edges and the caption says so), every moon has a
+// with others, goes on in a margin at each edge at its own scale, and the
+// caption says so), every moon has a
 // colour of its own (Hyperion dotted as well), and each day has marks at 6h,
 // 12h and 18h.
 TEST(Chart, TheScaleFollowsTheMoonsShown) {
@@ -272,9 +273,9 @@ TEST(Chart, TheScaleFollowsTheMoonsShown) {
   };
   ChartOptions o = September2025();
   const Chart five = MakeChart(o);
-  EXPECT_GT(reach(five, kTitan), 0.9);
-  EXPECT_GE(reach(five, kIapetus), 0.999);  // clipped at the edge
-  EXPECT_TRUE(says(five, "Iapetus runs off the edges"));
+  EXPECT_GT(reach(five, kTitan), 0.84);    // the margins take a tenth of the width
+  EXPECT_GT(reach(five, kIapetus), 0.99);  // to a line inside the edge, at its own scale
+  EXPECT_TRUE(says(five, "Iapetus beyond the grey lines at its own scale"));
   o.moons = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4);  // Mimas to Dione
   const Chart inner = MakeChart(o);
   EXPECT_GT(reach(inner, 4), 0.9);
@@ -291,6 +292,85 @@ TEST(Chart, TheScaleFollowsTheMoonsShown) {
   }
   EXPECT_EQ(noons, 2 * 30);
   EXPECT_EQ(quarters, 4 * 30);
+}
+
+// The contrast of two colours as the web's accessibility rules reckon it:
+// (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
+double Contrast(const Rgb& a, const Rgb& b) {
+  auto luminance = [](const Rgb& c) {
+    auto linear = [](std::uint8_t v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// For printing: a page at least 80 % white; every curve, name and label
+// 4.5:1 or more against the page, the shading and the rings; each moon's
+// line a style of its own; the SVG the same chart.
+TEST(Chart, APrintedChart) {
+  ChartOptions o;
+  o.year = 2026;
+  o.month = 12;
+  o.print = true;
+  o.moons = kEveryMoon;
+  {
+    const IndexedImage plain = ChartPixels(MakeChart(o));
+    ASSERT_EQ(plain.palette.size(), 16u);
+    std::size_t white = 0;
+    for (std::uint8_t p : plain.pixels) {
+      const Rgb c = plain.palette[p];
+      white += c.r == 255 && c.g == 255 && c.b == 255;
+    }
+    EXPECT_GT(static_cast<double>(white) / static_cast<double>(plain.pixels.size()), 0.8);
+  }
+  o.site = Site{52.5, 13.4, 0};  // the shading too
+  const Chart chart = MakeChart(o);
+  const IndexedImage pixels = ChartPixels(chart);
+  const Rgb page = kPrintPalette[colour::kBlack], shading = kPrintPalette[colour::kBlue],
+            rings = kPrintPalette[colour::kDarkGrey];
+  std::set<std::pair<double, double>> styles;
+  for (const Polyline& l : chart.lines) {
+    if (l.colour == colour::kDarkGrey) continue;  // the margins' grey lines
+    const Rgb c = kPrintPalette[static_cast<std::size_t>(l.colour)];
+    EXPECT_GE(Contrast(c, page), 4.5) << l.colour;
+    EXPECT_GE(Contrast(c, shading), 4.5) << l.colour;
+    EXPECT_GE(Contrast(c, rings), 4.5) << l.colour;
+    if (l.width >= 2) styles.insert({l.patternOn, l.width});
+  }
+  for (const Label& t : chart.labels) {
+    EXPECT_GE(Contrast(kPrintPalette[static_cast<std::size_t>(t.colour)], page), 4.5) << t.text;
+  }
+  EXPECT_GE(styles.size(), 7u);  // Rhea and Titan both solid, Titan heavier
+  RgbImage png{pixels.width, pixels.height, {}};
+  for (std::uint8_t p : pixels.pixels) {
+    const Rgb c = pixels.palette[p];
+    png.rgb.insert(png.rgb.end(), {c.r, c.g, c.b});
+  }
+  EXPECT_LT(Differing(Rendered(ChartSvg(chart)), png), 0.05);  // the dashes' ends drawn apart
+}
+
+// Iapetus stays on the chart every day of a month it leaves the others'
+// scale in (December 2026, beyond them from the 5th): in the margins.
+TEST(Chart, IapetusOnEveryDay) {
+  ChartOptions o;
+  o.year = 2026;
+  o.month = 12;
+  const Chart chart = MakeChart(o);
+  const Box& band = chart.boxes.back();
+  std::set<int> days;
+  const double dayHeight = band.height / 31;
+  for (const Polyline* piece : Curve(chart, ChartColour(kIapetus), band.y)) {
+    for (const Point& p : piece->points) {
+      if (p.x > 7 * 8 + 8 + 0.5 && p.x < chart.width - 16 - 0.5) {  // inside, not at an edge
+        days.insert(static_cast<int>((p.y - band.y) / dayHeight));
+      }
+    }
+  }
+  for (int d = 0; d < 31; ++d) EXPECT_TRUE(days.count(d)) << "Dec " << d + 1;
 }
 
 // At a site the hours when Saturn is down or the sky too bright are shaded,
