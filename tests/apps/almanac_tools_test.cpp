@@ -259,6 +259,16 @@ TEST(EventsTool, TonightIsANightAtTheSite) {
   r = RunCommand(at + " --from today --to today");
   EXPECT_EQ(r.out.rfind("# Ringeye events from 2025-09-19 00:00 to 2025-09-20 00:00 UT", 0), 0u)
       << r.out;
+  // The evening of 2027-08-10: not that morning's Mimas events (00:05 and
+  // 00:26 local time), which --from 2027-08-10 lists.
+  const std::string august = "faketime '2027-08-10 20:00:00' " + kEventsWide +
+                             " --site 52.5,13.4 --visible --tz Europe/Berlin --from ";
+  EXPECT_NE(RunCommand(august + "2027-08-10").out.find("2027-08-10 00:05   Mimas"),
+            std::string::npos);
+  const Result evening = RunCommand(august + "tonight");
+  EXPECT_EQ(evening.out.find("2027-08-10 00:"), std::string::npos) << evening.out;
+  EXPECT_NE(evening.out.find("from 2027-08-10 13:06 to 2027-08-11 13:06"), std::string::npos)
+      << evening.out;
   r = RunCommand(at + " --from tonight");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("--from tonight needs --site"), std::string::npos) << r.out;
