@@ -224,6 +224,23 @@ std::string Point(double azimuth) {
   return kPoints[static_cast<int>(std::floor(azimuth / 22.5 + 0.5)) % 16];
 }
 
+// "# night of 2026-12-15: Saturn rises 12:55, transits 19:02 at 38 deg,
+// sets 01:09; dark 17:18 to 06:46", with the degrees and the dark hours'
+// "to" as given.
+std::string NightLine(const ringeye::Night& n, const std::string& date, const Times& times,
+                      const char* degrees, const char* to) {
+  auto at = [&](double jd) {
+    return std::isnan(jd) ? std::string("none") : times.Minute(jd).substr(11);
+  };
+  char altitude[32];
+  std::snprintf(altitude, sizeof altitude, " at %.0f%s", n.transitAltitude, degrees);
+  return "# night of " + date + ": Saturn rises " + at(n.saturnRises) + ", transits " +
+         at(n.saturnTransits) + (std::isnan(n.saturnTransits) ? "" : std::string(altitude)) +
+         ", sets " + at(n.saturnSets) + "; " +
+         (n.darkTo - n.darkFrom >= 1 ? std::string("dark all night")
+                                     : "dark " + at(n.darkFrom) + to + at(n.darkTo));
+}
+
 // The list within 100 columns: the span and the zone, the site and its
 // nights, then a line an event: its time, moon, what happens, its first and
 // last contacts and, with a site, Saturn's altitude and direction and the
@@ -239,16 +256,7 @@ void PrintCompact(const std::vector<Event>& events, ringeye::MoonModel model, do
     std::cout << "# at " << site.text << "; dark: the Sun " << static_cast<int>(site.twilight)
               << " degrees down (" << ringeye::TwilightName(site.twilight) << " twilight)\n";
     for (std::size_t i = 0; i < site.nights.size(); ++i) {
-      const ringeye::Night& n = site.nights[i];
-      char altitude[16];
-      std::snprintf(altitude, sizeof altitude, " at %.0f\u00b0", n.transitAltitude);
-      std::cout << "# night of " << site.nightDates[i] << ": Saturn rises " << at(n.saturnRises)
-                << ", transits " << at(n.saturnTransits)
-                << (std::isnan(n.saturnTransits) ? "" : std::string(altitude)) << ", sets "
-                << at(n.saturnSets) << "; "
-                << (n.darkTo - n.darkFrom >= 1 ? std::string("dark all night")
-                                               : "dark " + at(n.darkFrom) + "-" + at(n.darkTo))
-                << "\n";
+      std::cout << NightLine(site.nights[i], site.nightDates[i], times, "\u00b0", "-") << "\n";
     }
   }
   char columns[160];
@@ -297,20 +305,8 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
               << " degrees down (" << ringeye::TwilightName(site.twilight)
               << " twilight); alt and dir: Saturn's altitude (degrees) and direction, Sun: the "
                  "Sun's altitude, at each event's time\n";
-    auto at = [&](double jd) {
-      return std::isnan(jd) ? std::string("none") : times.Minute(jd).substr(11);
-    };
     for (std::size_t i = 0; i < site.nights.size(); ++i) {
-      const ringeye::Night& n = site.nights[i];
-      char altitude[16];
-      std::snprintf(altitude, sizeof altitude, " at %.0f", n.transitAltitude);
-      std::cout << "# night of " << site.nightDates[i] << ": Saturn rises " << at(n.saturnRises)
-                << ", transits " << at(n.saturnTransits)
-                << (std::isnan(n.saturnTransits) ? "" : std::string(altitude) + " deg") << ", sets "
-                << at(n.saturnSets) << "; "
-                << (n.darkTo - n.darkFrom >= 1 ? std::string("dark all night")
-                                               : "dark " + at(n.darkFrom) + " to " + at(n.darkTo))
-                << "\n";
+      std::cout << NightLine(site.nights[i], site.nightDates[i], times, " deg", " to ") << "\n";
     }
   }
   char columns[240];
