@@ -452,9 +452,10 @@
   let tonightTimer = null;
   try { siteText = storage()?.getItem("ringeye-site") || null; } catch (e) { siteText = null; }
   if (siteText) siteInput.value = siteText;
+  // Local time to the nearest minute, as the tools print it.
   function clock(ms) {
     if (ms === null) return "—";
-    const d = new Date(ms);
+    const d = new Date(Math.round(ms / 60000) * 60000);
     return String(d.getHours()).padStart(2, "0") + ":" + String(d.getMinutes()).padStart(2, "0");
   }
   function siteName(text) {
