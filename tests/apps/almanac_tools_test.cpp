@@ -246,7 +246,9 @@ TEST(EventsTool, AnEventSeenInPartIsKept) {
 // on the evening of 2025-09-19 in Berlin, the events after midnight belong
 // to it, and without a site today is still the calendar day.
 TEST(EventsTool, TonightIsANightAtTheSite) {
-  const std::string at = "faketime '2025-09-19 18:00:00' " + kEventsWide;
+  // faketime preloads its library before the sanitizer's runtime: allowed.
+  const std::string faked = "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" faketime ";
+  const std::string at = faked + "'2025-09-19 18:00:00' " + kEventsWide;
   Result r = RunCommand(at + " --site 52.5,13.4 --from tonight --visible");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.rfind("# Ringeye events from 2025-09-19 11:06 to 2025-09-20 11:06 UT", 0), 0u)
@@ -261,7 +263,7 @@ TEST(EventsTool, TonightIsANightAtTheSite) {
       << r.out;
   // The evening of 2027-08-10: not that morning's Mimas events (00:05 and
   // 00:26 local time), which --from 2027-08-10 lists.
-  const std::string august = "faketime '2027-08-10 20:00:00' " + kEventsWide +
+  const std::string august = faked + "'2027-08-10 20:00:00' " + kEventsWide +
                              " --site 52.5,13.4 --visible --tz Europe/Berlin --from ";
   EXPECT_NE(RunCommand(august + "2027-08-10").out.find("2027-08-10 00:05   Mimas"),
             std::string::npos);
