@@ -275,6 +275,14 @@
     line.value = "";
     if (!touch) canvas.focus();
   });
+  // A CSS colour ("#rrggbb" or "rgb(r, g, b)") as its night shade.
+  function NightCss(css) {
+    const hex = /^#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(css);
+    const rgb = /^rgba?\((\d+),\s*(\d+),\s*(\d+)/.exec(css);
+    const parts = hex ? hex.slice(1).map((h) => parseInt(h, 16)) : rgb ? rgb.slice(1).map(Number) : null;
+    const shade = parts && toNight ? toNight.get(parts.join(",")) : null;
+    return shade ? `rgb(${shade[0]}, ${shade[1]}, ${shade[2]})` : "#a00";
+  }
   function placeCursor() {
     const bar = cursorState.bar;
     cursor.style.display = cursorState.visible && bar ? "block" : "none";
@@ -284,7 +292,7 @@
     cursor.style.top = box.top + bar.y * scale + "px";
     cursor.style.width = bar.width * scale + "px";
     cursor.style.height = bar.height * scale + "px";
-    cursor.style.background = bar.colour;
+    cursor.style.background = night ? NightCss(bar.colour) : bar.colour;
     cursor.style.animationDuration = 2 * bar.blinkMs + "ms";
   }
 

@@ -456,6 +456,31 @@ try {
     });
     if (notRed.n !== 0 || notRed.red === 0) fail(`night: ${JSON.stringify(notRed)}`);
     else console.log("ok: the night mode's canvas holds only shades of red");
+    // ... and every colour the page shows: text, backgrounds, borders, the
+    // caret, placeholders and the focus ring of a focused field, green and
+    // blue at most a tenth of full.
+    await page.focus("#site");
+    const tooBright = await page.evaluate(() => {
+      const bad = [];
+      const check = (where, css) => {
+        const m = /rgba?\(([\d.]+),\s*([\d.]+),\s*([\d.]+)(?:,\s*([\d.]+))?\)/.exec(css);
+        if (!m || (m[4] !== undefined && Number(m[4]) === 0)) return;
+        if (Number(m[2]) > 25.5 || Number(m[3]) > 25.5) bad.push(`${where}: ${css}`);
+      };
+      for (const el of document.querySelectorAll("body, body *")) {
+        if (el.closest("#exit") || getComputedStyle(el).display === "none") continue;
+        const s = getComputedStyle(el);
+        const name = el.id || el.tagName;
+        for (const p of ["color", "backgroundColor", "borderTopColor", "borderBottomColor",
+                         "borderLeftColor", "borderRightColor", "caretColor"]) check(`${name} ${p}`, s[p]);
+        if (s.outlineStyle !== "none") check(`${name} outlineColor`, s.outlineColor);
+        if (el.tagName === "INPUT") check(`${name} placeholder`, getComputedStyle(el, "::placeholder").color);
+      }
+      return bad;
+    });
+    if (tooBright.length) fail(`night: colours not red: ${tooBright.slice(0, 8).join("; ")}`);
+    else console.log("ok: every colour of the page in night mode is a shade of red, the focus ring included");
+    await page.evaluate(() => document.activeElement.blur());
     await page.reload();
     await started(page);
     const kept = await page.evaluate(() => [document.body.classList.contains("night"),
