@@ -169,7 +169,8 @@
     if (!/^F(5|11|12)$/.test(event.key)) event.preventDefault();  // reload, full screen, tools stay
   });
 
-  // RINGEYE.CFG between the program's file system and localStorage. A
+  // RINGEYE.CFG between the program (which reads and writes it whole through
+  // the page) and localStorage. A
   // browser may refuse storage altogether, or have none left: the program
   // then runs with the file in memory, and the page says what is not kept.
   function notice(text) { document.getElementById("notice").textContent = text; }

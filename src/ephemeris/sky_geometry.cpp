@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ephemeris/precise_hook.h"
+#include "ephemeris/precise_sky.h"
 #include "ephemeris/vectors.h"
 
 namespace ringeye {
@@ -180,7 +180,7 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.ringTiltFromEarth =
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
                                D(s.saturnCoDeclination), D(s.saturnRightAscension))));
-  if (s.moonModel == MoonModel::kPrecise) ComputePreciseSkyIfCarried(s);
+  if (s.moonModel == MoonModel::kPrecise) ComputePreciseSky(s);
   // The apparent orbit drawn for key o, turned as Saturn now stands in the
   // model in use.
   IapetusOrbit(s);
