@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "almanac/scene.h"
 #include "platform/font.h"
@@ -105,61 +106,92 @@ Polyline CurveStyle(const ChartOptions& o, int k, bool hidden) {
 
 }  // namespace
 
-Chart MakeChart(const ChartOptions& o) {
-  Chart c;
-  c.width = o.width;
-  c.height = o.height;
-  c.print = o.print;
-  Layout at;
-  at.plotBottom = o.height - 12.0;
-  at.plotRight = o.width - 2.0 * kGlyphWidth;
-  const double centre = (at.plotLeft + at.plotRight) / 2;
-  // East on the right, as the window shows it (south up in a telescope's
-  // inverted view); mirrored, east on the left.
-  const double eastward = o.mirror ? -1 : 1;  // the screen's x for one step east
-  double pxPerKm = 0;                         // set by the moons' excursions, below
-  auto xOf = [&](double eastKm) { return centre + eastward * eastKm * pxPerKm; };
-  auto shown = [&](int k) { return (o.moons & (1u << k)) != 0; };
+namespace {
 
+// The month's days in the chart's zone: the span from 0h on the first day to
+// 0h on the next month's, each day's 0h in UT, the days whose offset differs
+// from the first day's, and the zone as the caption names it.
+struct MonthDays {
+  double t0 = 0, t1 = 0;  // Julian dates, UT
+  int days = 0;
+  std::vector<double> dayStarts;  // [0..days], Julian dates, UT
+  std::vector<bool> otherOffset;  // [0..days)
+  std::string zoneText;
+};
+MonthDays DaysOf(const ChartOptions& o) {
+  MonthDays m;
   // The month from 0h on its first day to 0h on the next month's, in the zone.
   const int nextYear = o.month == 12 ? o.year + 1 : o.year;
   const int nextMonth = o.month == 12 ? 1 : o.month + 1;
-  const double t0 = o.zone.UtOf(JulianDayOf({o.year, o.month, 1, 0, 0, 0}));
-  const double t1 = o.zone.UtOf(JulianDayOf({nextYear, nextMonth, 1, 0, 0, 0}));
+  m.t0 = o.zone.UtOf(JulianDayOf({o.year, o.month, 1, 0, 0, 0}));
+  m.t1 = o.zone.UtOf(JulianDayOf({nextYear, nextMonth, 1, 0, 0, 0}));
   // Each day's 0h in UT: a whole day apart in a fixed zone; in a named one, as
   // its rules say (a summer-time change makes a day of 23 or 25 hours).
   // Each day's offset, and in a named zone the days whose offset differs from
   // the first day's are marked "*".
-  const int days = DaysInMonth(o.year, o.month);
-  std::vector<double> dayStarts(static_cast<std::size_t>(days) + 1);
-  std::vector<bool> otherOffset(static_cast<std::size_t>(days), false);
-  const int firstOffset = o.zone.MinutesAt(t0);
+  m.days = DaysInMonth(o.year, o.month);
+  m.dayStarts.resize(static_cast<std::size_t>(m.days) + 1);
+  m.otherOffset.assign(static_cast<std::size_t>(m.days), false);
+  const int firstOffset = o.zone.MinutesAt(m.t0);
   int laterOffset = firstOffset;
-  for (int d = 0; d <= days; ++d) {
+  for (int d = 0; d <= m.days; ++d) {
     const auto i = static_cast<std::size_t>(d);
     if (o.zone.fixed() || d == 0) {
-      dayStarts[i] = t0 + d;
-    } else if (d == days) {
-      dayStarts[i] = t1;
+      m.dayStarts[i] = m.t0 + d;
+    } else if (d == m.days) {
+      m.dayStarts[i] = m.t1;
     } else {
-      dayStarts[i] = o.zone.UtOf(JulianDayOf({o.year, o.month, 1 + d, 0, 0, 0}));
-      const int offset = o.zone.MinutesAt(dayStarts[i]);
-      otherOffset[i] = offset != firstOffset;
-      if (otherOffset[i]) laterOffset = offset;
+      m.dayStarts[i] = o.zone.UtOf(JulianDayOf({o.year, o.month, 1 + d, 0, 0, 0}));
+      const int offset = o.zone.MinutesAt(m.dayStarts[i]);
+      m.otherOffset[i] = offset != firstOffset;
+      if (m.otherOffset[i]) laterOffset = offset;
     }
   }
-  std::string zoneText = o.zone.name();
+  m.zoneText = o.zone.name();
   if (!o.zone.fixed()) {
-    zoneText += " (" + UtOffsetText(firstOffset) +
-                (laterOffset != firstOffset ? ", * " + UtOffsetText(laterOffset) : "") + ")";
+    m.zoneText += " (" + UtOffsetText(firstOffset) +
+                  (laterOffset != firstOffset ? ", * " + UtOffsetText(laterOffset) : "") + ")";
   }
-  auto yOf = [&](double jd) {
-    return at.plotTop + (jd - t0) / (t1 - t0) * (at.plotBottom - at.plotTop);
-  };
+  return m;
+}
 
-  // At a site, the hours not for observing shaded (every ten minutes), and
-  // the day lines and marks in cyan over them.
-  const int lineColour = o.site ? colour::kCyan : colour::kBlue;
+// A line at each day's 0h, labelled with the day, and marks at 6h, 12h and
+// 18h at both edges, the noon's longer.
+void AddDayLines(Chart& c, const Layout& at, const MonthDays& month, const std::string& monthName,
+                 int lineColour, const std::function<double(double)>& yOf) {
+  for (int d = 0; d <= month.days; ++d) {
+    const auto i = static_cast<std::size_t>(d);
+    const double y = std::round(yOf(month.dayStarts[i]));
+    c.boxes.push_back({at.plotLeft, y, at.plotRight - at.plotLeft, 1, lineColour});
+    if (d == month.days) break;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3s %2d%s", monthName.c_str(), d + 1,
+                  month.otherOffset[i] ? "*" : "");
+    c.labels.push_back({4, y - kGlyphHeight / 2.0, text, colour::kLightGrey});
+    for (const int hour : {6, 12, 18}) {
+      const double mark = std::round(yOf(month.dayStarts[i] + hour / 24.0));
+      const double length = hour == 12 ? 8 : 4;
+      c.boxes.push_back({at.plotLeft, mark, length, 1, lineColour});
+      c.boxes.push_back({at.plotRight - length, mark, length, 1, lineColour});
+    }
+  }
+}
+
+// The caption's three lines, the first brighter, and W and E at the corners.
+void AddCaption(Chart& c, const ChartOptions& o, const Layout& at,
+                const std::array<std::string, 3>& caption) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
+                        caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
+  }
+  c.labels.push_back({4, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
+  c.labels.push_back(
+      {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
+}
+
+// At a site, the hours not for observing shaded (every ten minutes).
+void AddShading(Chart& c, const ChartOptions& o, const Layout& at, double t0, double t1,
+                const std::function<double(double)>& yOf) {
   if (o.site) {
     SiteSky sky(*o.site);
     const double step = 10.0 / 1440;
@@ -179,44 +211,31 @@ Chart MakeChart(const ChartOptions& o) {
     }
     if (inRun) shade(runStart, t1);
   }
+}
 
-  // A line at each day's 0h, labelled with the day.
-  const std::string monthName = kMonthNames[o.month - 1];
-  for (int d = 0; d <= days; ++d) {
-    const auto i = static_cast<std::size_t>(d);
-    const double y = std::round(yOf(dayStarts[i]));
-    c.boxes.push_back({at.plotLeft, y, at.plotRight - at.plotLeft, 1, lineColour});
-    if (d == days) break;
-    char text[16];
-    std::snprintf(text, sizeof text, "%.3s %2d%s", monthName.c_str(), d + 1,
-                  otherOffset[i] ? "*" : "");
-    c.labels.push_back({4, y - kGlyphHeight / 2.0, text, colour::kLightGrey});
-    // Marks at 6h, 12h and 18h at both edges, the noon's longer.
-    for (const int hour : {6, 12, 18}) {
-      const double mark = std::round(yOf(dayStarts[i] + hour / 24.0));
-      const double length = hour == 12 ? 8 : 4;
-      c.boxes.push_back({at.plotLeft, mark, length, 1, lineColour});
-      c.boxes.push_back({at.plotRight - length, mark, length, 1, lineColour});
-    }
-  }
+// Mimas and Enceladus, the quick ones, sampled every step; the others every
+// other step.
+constexpr unsigned kQuickMoons = (1u << 1) | (1u << 2);
+long long StrideOf(int k) { return (kQuickMoons & (1u << k)) ? 1 : 2; }
 
+// The moons at one sample: its time down the page, each moon's east offset
+// (km, then pixels) and whether the globe hides it.
+struct Sample {
+  double y;                 // pixels, the sample's time down the page
+  std::array<double, 9> x;  // km east, then pixels
+  std::array<bool, 9> behind;
+};
+
+std::vector<Sample> SampleMoons(const ChartOptions& o, SceneMaker& maker, double t0, double t1,
+                                long long steps, const std::function<double(double)>& yOf,
+                                std::array<double, 9>& farthest) {
   // The moons every few minutes: Mimas and Enceladus, the quick ones, every
   // step, the others every other step (an even count of steps, so that the
   // last is everyone's).
-  SceneMaker maker(o.model);
-  const long long steps = 2 * static_cast<long long>(std::ceil((t1 - t0) / kChartStepDays / 2));
-  const unsigned quick = (1u << 1) | (1u << 2);
-  auto strideOf = [&](int k) { return (quick & (1u << k)) ? 1 : 2; };
-  struct Sample {
-    double y;                 // pixels, the sample's time down the page
-    std::array<double, 9> x;  // km east, then pixels
-    std::array<bool, 9> behind;
-  };
   std::vector<Sample> samples(static_cast<std::size_t>(steps + 1));
-  std::array<double, 9> farthest{};  // km, each moon's largest excursion in the month
   for (long long i = 0; i <= steps; ++i) {
     const double t = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(steps);
-    const unsigned which = o.moons & kEveryMoon & (i % 2 ? quick : kEveryMoon);
+    const unsigned which = o.moons & kEveryMoon & (i % 2 ? kQuickMoons : kEveryMoon);
     Sample& sample = samples[static_cast<std::size_t>(i)];
     sample.y = yOf(t);
     if (!which) continue;
@@ -229,16 +248,150 @@ Chart MakeChart(const ChartOptions& o) {
       sample.behind[j] = SideSeenFromEarth(s, k) == Side::kBehind;
     }
   }
+  return samples;
+}
 
-  // The scale: the farthest excursion of the moons shown, Iapetus left out
-  // when another is shown (it then runs off the edges, and the caption says
-  // so); never narrower than the rings.
-  const Scene middle = maker.At((t0 + t1) / 2, false);
+// The globe's and the rings' half widths east-west on the sky, km.
+struct Extents {
+  double globeHalf, ringsHalf;
+};
+Extents ExtentsAt(const Scene& middle) {
   const double tilt = EarthRingLatitude(middle), turn = middle.polePositionAngle;
   const double globeHalf = std::hypot(kEquatorialRadiusKm * std::cos(turn),
                                       OutlinePolarHalfAxisKm(std::sin(tilt)) * std::sin(turn));
   const double ringsHalf =
       std::hypot(kRingsOuterKm * std::cos(turn), kRingsOuterKm * std::sin(tilt) * std::sin(turn));
+  return {globeHalf, ringsHalf};
+}
+
+// The rings' band and the globe's two edges, the whole plot high; xOf
+// places an east offset (km), pxPerEastKm is the screen's x for a km east.
+void AddGlobeAndRings(Chart& c, const Layout& at, const Extents& e,
+                      const std::function<double(double)>& xOf, double pxPerEastKm) {
+  const double eastward = pxPerEastKm < 0 ? -1 : 1, pxPerKm = std::fabs(pxPerEastKm);
+  const double ringsLeft = xOf(-eastward * e.ringsHalf);
+  c.boxes.push_back({ringsLeft, at.plotTop, 2 * e.ringsHalf * pxPerKm, at.plotBottom - at.plotTop,
+                     colour::kDarkGrey});
+  for (double side : {-1.0, 1.0}) {
+    c.lines.push_back(
+        {{{xOf(side * e.globeHalf), at.plotTop}, {xOf(side * e.globeHalf), at.plotBottom}},
+         colour::kLightGrey});
+  }
+}
+
+void AddCurves(Chart& c, const ChartOptions& o, const std::vector<Sample>& samples,
+               long long steps) {
+  // Each moon's curve, dashed while the globe hides it; fewer points kept for
+  // the slower moons.
+  for (int k = 1; k <= 8; ++k) {
+    if (!(o.moons & (1u << k))) continue;
+    const auto j = static_cast<std::size_t>(k);
+    const long long stride = StrideOf(k);
+    const long long keepEvery =
+        stride * std::max<long long>(
+                     1, static_cast<long long>(MoonOf(k).periodDays / kPointsPerOrbit /
+                                               (kChartStepDays * static_cast<double>(stride))));
+    Polyline run = CurveStyle(o, k, samples[0].behind[j]);
+    for (long long i = 0; i <= steps; i += stride) {
+      const Sample& sample = samples[static_cast<std::size_t>(i)];
+      const Point p{sample.x[j], sample.y};
+      if (sample.behind[j] != run.dashed) {  // the piece ends here; the next starts here
+        run.points.push_back(p);
+        c.lines.push_back(run);
+        run = CurveStyle(o, k, sample.behind[j]);
+        run.points.push_back(p);
+      } else if (i % keepEvery == 0 || i == steps) {
+        run.points.push_back(p);
+      }
+    }
+    if (run.points.size() > 1) c.lines.push_back(run);
+  }
+}
+
+void AddNames(Chart& c, const ChartOptions& o, const Layout& at,
+              const std::vector<Sample>& samples) {
+  // The names in one row above the curves, in the order the curves start,
+  // spread apart where they would overlap; a line leads from each name to
+  // where its curve starts.
+  std::vector<int> order;
+  for (int k = 1; k <= 8; ++k) {
+    if (o.moons & (1u << k)) order.push_back(k);
+  }
+  std::sort(order.begin(), order.end(), [&](int p, int q) {
+    return samples[0].x[static_cast<std::size_t>(p)] < samples[0].x[static_cast<std::size_t>(q)];
+  });
+  std::vector<double> width, left;  // by place in order, pixels
+  double total = 0;
+  for (int k : order) {
+    width.push_back(static_cast<double>(std::strlen(MoonOf(k).name)) * kGlyphWidth);
+    total += width.back();
+  }
+  const double gap = total + static_cast<double>(order.size()) * 6.0 <= o.width - 8.0 ? 6.0 : 1.0;
+  for (std::size_t i = 0; i < order.size(); ++i) {  // left to right, pushing rightward
+    const double want = samples[0].x[static_cast<std::size_t>(order[i])] - width[i] / 2;
+    left.push_back(std::max(want, i ? left[i - 1] + width[i - 1] + gap : 4.0));
+  }
+  for (std::size_t i = order.size(); i-- > 0;) {  // right to left, pulling back inside
+    const double limit = i + 1 < order.size() ? left[i + 1] - gap : o.width - 4.0;
+    left[i] = std::min(left[i], limit - width[i]);
+  }
+  const double nameTop = at.namesTop;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int k = order[i];
+    const auto j = static_cast<std::size_t>(k);
+    const double x = samples[0].x[j], centreOfName = left[i] + width[i] / 2;
+    c.labels.push_back({centreOfName, nameTop, MoonOf(k).name, ChartColour(k), true});
+    c.lines.push_back(
+        {{{centreOfName, nameTop + kGlyphHeight + 2}, {x, at.plotTop - 10}, {x, at.plotTop}},
+         ChartColour(k)});
+  }
+}
+
+}  // namespace
+
+Chart MakeChart(const ChartOptions& o) {
+  Chart c;
+  c.width = o.width;
+  c.height = o.height;
+  c.print = o.print;
+  Layout at;
+  at.plotBottom = o.height - 12.0;
+  at.plotRight = o.width - 2.0 * kGlyphWidth;
+  const double centre = (at.plotLeft + at.plotRight) / 2;
+  // East on the right, as the window shows it (south up in a telescope's
+  // inverted view); mirrored, east on the left.
+  const double eastward = o.mirror ? -1 : 1;  // the screen's x for one step east
+  double pxPerKm = 0;                         // set by the moons' excursions, below
+  auto xOf = [&](double eastKm) { return centre + eastward * eastKm * pxPerKm; };
+  auto shown = [&](int k) { return (o.moons & (1u << k)) != 0; };
+
+  const MonthDays month = DaysOf(o);
+  const double t0 = month.t0, t1 = month.t1;
+  const std::string& zoneText = month.zoneText;
+  auto yOf = [&](double jd) {
+    return at.plotTop + (jd - t0) / (t1 - t0) * (at.plotBottom - at.plotTop);
+  };
+
+  // At a site, the hours not for observing shaded, and the day lines and
+  // marks in cyan over them.
+  const int lineColour = o.site ? colour::kCyan : colour::kBlue;
+  if (o.site) AddShading(c, o, at, t0, t1, yOf);
+
+  // A line at each day's 0h, labelled with the day.
+  const std::string monthName = kMonthNames[o.month - 1];
+  AddDayLines(c, at, month, monthName, lineColour, yOf);
+
+  // The moons every few minutes (an even count of steps, so that the last
+  // is everyone's).
+  SceneMaker maker(o.model);
+  const long long steps = 2 * static_cast<long long>(std::ceil((t1 - t0) / kChartStepDays / 2));
+  std::array<double, 9> farthest{};  // km, each moon's largest excursion in the month
+  std::vector<Sample> samples = SampleMoons(o, maker, t0, t1, steps, yOf, farthest);
+
+  // The scale: the farthest excursion of the moons shown, Iapetus left out
+  // when another is shown (it then goes on in the margins, below, and the
+  // caption says so); never narrower than the rings.
+  const Extents extents = ExtentsAt(maker.At((t0 + t1) / 2, false));
   const bool othersShown = (o.moons & kEveryMoon & ~(1u << kIapetus)) != 0;
   double halfKm = kRingsOuterKm * 1.2;
   for (int k = 1; k <= 8; ++k) {
@@ -277,90 +430,18 @@ Chart MakeChart(const ChartOptions& o) {
   }
 
   // The caption: what, when, in which zone, which model, which way round.
-  const std::string caption[] = {
-      "Saturn's moons in " + monthName + " " + std::to_string(o.year),
-      "days from 0h " + zoneText + ", " + CaptionModel(o.model),
-      std::string(o.mirror ? kMirroredCaption : kInvertedCaption) +
-          (iapetusBeyond ? "; Iapetus beyond the grey lines at its own scale" : "")};
-  for (std::size_t i = 0; i < 3; ++i) {
-    c.labels.push_back({o.width / 2.0, at.captionTop + static_cast<double>(i) * kGlyphHeight,
-                        caption[i], i == 0 ? colour::kWhite : colour::kLightGrey, true});
-  }
-  c.labels.push_back({4, at.captionTop, o.mirror ? "E" : "W", colour::kWhite});
-  c.labels.push_back(
-      {o.width - 4.0 - kGlyphWidth, at.captionTop, o.mirror ? "W" : "E", colour::kWhite});
+  AddCaption(c, o, at,
+             {"Saturn's moons in " + monthName + " " + std::to_string(o.year),
+              "days from 0h " + zoneText + ", " + CaptionModel(o.model),
+              std::string(o.mirror ? kMirroredCaption : kInvertedCaption) +
+                  (iapetusBeyond ? "; Iapetus beyond the grey lines at its own scale" : "")});
 
   // The rings' and the globe's east-west extent at mid-month, to scale.
-  const double ringsLeft = xOf(-eastward * ringsHalf);
-  c.boxes.push_back({ringsLeft, at.plotTop, 2 * ringsHalf * pxPerKm, at.plotBottom - at.plotTop,
-                     colour::kDarkGrey});
-  for (double side : {-1.0, 1.0}) {
-    c.lines.push_back(
-        {{{xOf(side * globeHalf), at.plotTop}, {xOf(side * globeHalf), at.plotBottom}},
-         colour::kLightGrey});
-  }
+  AddGlobeAndRings(
+      c, at, extents, [&](double eastKm) { return xOf(eastKm); }, eastward * pxPerKm);
 
-  // Each moon's curve, dashed while the globe hides it; fewer points kept for
-  // the slower moons.
-  for (int k = 1; k <= 8; ++k) {
-    if (!shown(k)) continue;
-    const auto j = static_cast<std::size_t>(k);
-    const long long stride = strideOf(k);
-    const long long keepEvery =
-        stride * std::max<long long>(
-                     1, static_cast<long long>(MoonOf(k).periodDays / kPointsPerOrbit /
-                                               (kChartStepDays * static_cast<double>(stride))));
-    Polyline run = CurveStyle(o, k, samples[0].behind[j]);
-    for (long long i = 0; i <= steps; i += stride) {
-      const Sample& sample = samples[static_cast<std::size_t>(i)];
-      const Point p{sample.x[j], sample.y};
-      if (sample.behind[j] != run.dashed) {  // the piece ends here; the next starts here
-        run.points.push_back(p);
-        c.lines.push_back(run);
-        run = CurveStyle(o, k, sample.behind[j]);
-        run.points.push_back(p);
-      } else if (i % keepEvery == 0 || i == steps) {
-        run.points.push_back(p);
-      }
-    }
-    if (run.points.size() > 1) c.lines.push_back(run);
-  }
-
-  // The names in one row above the curves, in the order the curves start,
-  // spread apart where they would overlap; a line leads from each name to
-  // where its curve starts.
-  std::vector<int> order;
-  for (int k = 1; k <= 8; ++k) {
-    if (shown(k)) order.push_back(k);
-  }
-  std::sort(order.begin(), order.end(), [&](int p, int q) {
-    return samples[0].x[static_cast<std::size_t>(p)] < samples[0].x[static_cast<std::size_t>(q)];
-  });
-  std::vector<double> width, left;  // by place in order, pixels
-  double total = 0;
-  for (int k : order) {
-    width.push_back(static_cast<double>(std::strlen(MoonOf(k).name)) * kGlyphWidth);
-    total += width.back();
-  }
-  const double gap = total + static_cast<double>(order.size()) * 6.0 <= o.width - 8.0 ? 6.0 : 1.0;
-  for (std::size_t i = 0; i < order.size(); ++i) {  // left to right, pushing rightward
-    const double want = samples[0].x[static_cast<std::size_t>(order[i])] - width[i] / 2;
-    left.push_back(std::max(want, i ? left[i - 1] + width[i - 1] + gap : 4.0));
-  }
-  for (std::size_t i = order.size(); i-- > 0;) {  // right to left, pulling back inside
-    const double limit = i + 1 < order.size() ? left[i + 1] - gap : o.width - 4.0;
-    left[i] = std::min(left[i], limit - width[i]);
-  }
-  const double nameTop = at.namesTop;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const int k = order[i];
-    const auto j = static_cast<std::size_t>(k);
-    const double x = samples[0].x[j], centreOfName = left[i] + width[i] / 2;
-    c.labels.push_back({centreOfName, nameTop, MoonOf(k).name, ChartColour(k), true});
-    c.lines.push_back(
-        {{{centreOfName, nameTop + kGlyphHeight + 2}, {x, at.plotTop - 10}, {x, at.plotTop}},
-         ChartColour(k)});
-  }
+  AddCurves(c, o, samples, steps);
+  AddNames(c, o, at, samples);
   return c;
 }
 
