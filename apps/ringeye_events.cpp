@@ -587,6 +587,174 @@ void PrintIcs(const std::vector<Event>& events, const Times& times, SiteView& si
   std::cout << out << IcsLine("END:VCALENDAR");
 }
 
+// --moon and --kind: the moons and the kinds asked for; the problem, or ""
+// when they are well formed.
+std::string ReadMoonsAndKinds(ringeye::CommandLine& line, std::set<int>& moons,
+                              std::set<ringeye::EventKind>& kinds) {
+  // Which moons and kinds.
+  for (const std::string& name : line.lists["--moon"]) {
+    const int found = ringeye::MoonNamed(name);
+    if (!found) {
+      return ("--moon: no moon named \"" + name + "\" (" + ringeye::MoonNames() + ")");
+    }
+    moons.insert(found);
+  }
+  for (const std::string& name : line.lists["--kind"]) {
+    bool found = false;
+    for (const KindChoice& choice : KindChoices()) {
+      if (Lowered(name) == choice.name) {
+        kinds.insert(choice.kinds.begin(), choice.kinds.end());
+        found = true;
+      }
+    }
+    if (!found) {
+      std::string names;
+      for (const KindChoice& choice : KindChoices())
+        names += (names.empty() ? "" : ", ") + std::string(choice.name);
+      return ("--kind: no kind \"" + name + "\" (" + names + ")");
+    }
+  }
+  return "";
+}
+
+// --from, --to and --days: the span in UT, and --from as typed (a day
+// of the zone); the problem, or "" when they are well formed.
+std::string ReadSpan(ringeye::CommandLine& line, const ringeye::LocalZone& in, double& from,
+                     double& to, ringeye::CivilTime& fromTime) {
+  ringeye::CivilTime toTime;
+  ringeye::DateForm fromForm = ringeye::DateForm::kDate, toForm = ringeye::DateForm::kDate;
+  const std::string& fromText = line.Value("--from");
+  // With a site, today and tonight are the site's coming night, from its
+  // mean noon to the next (the night under way until six in the morning);
+  // without one, today is the calendar day.
+  const std::optional<ringeye::Site> nightSite =
+      line.Has("--site") ? ringeye::ReadSite(line.Value("--site")) : std::nullopt;
+  const double tonight = nightSite ? ringeye::ComingNightNoon(NowJd(), nightSite->longitude) : 0;
+  for (const char* option : {"--from", "--to"}) {
+    if (line.Has(option) && Lowered(line.Value(option)) == "tonight" && !line.Has("--site")) {
+      return (std::string(option) + " tonight needs --site");
+    }
+  }
+  if (NamesTonight(fromText) && nightSite) {
+    from = tonight;
+    fromTime = ringeye::CivilTimeOf(from + in.MinutesAt(from) / 1440.0);
+  } else {
+    if (Lowered(fromText) == "today") {
+      fromTime = Today(in);
+    } else if (!ringeye::ReadCivilTime(fromText, kDates, fromTime, fromForm)) {
+      return ("--from: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
+              fromText);
+    }
+    from = in.UtOf(ringeye::JulianDayOf(fromTime));
+  }
+  if (line.Has("--to") && NamesTonight(line.Value("--to"))) {
+    // The end of the site's coming night, or of today.
+    to = nightSite ? tonight + 1 : in.UtOf(ringeye::JulianDayOf(Today(in)) + 1);
+  } else if (line.Has("--to")) {
+    const std::string& toText = line.Value("--to");
+    if (!ringeye::ReadCivilTime(toText, kDates, toTime, toForm)) {
+      return ("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
+              toText);
+    }
+    to = in.UtOf(ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0));
+  } else if (NamesTonight(fromText) && nightSite) {
+    long long nights = 1;
+    if (line.Has("--days") && !ringeye::WholeNumber(line.Value("--days"), 1LL, 7305LL, nights)) {
+      return ("--days: not a whole number of days from 1 to 7305: " + line.Value("--days"));
+    }
+    to = from + static_cast<double>(nights);  // whole nights, noon to noon
+  } else {
+    long long days = 1;
+    if (line.Has("--days")) {
+      if (!ringeye::WholeNumber(line.Value("--days"), 1LL, 7305LL, days)) {
+        return ("--days: not a whole number of days from 1 to 7305: " + line.Value("--days"));
+      }
+    }
+    // Whole days of the zone: a summer-time change makes one 23 or 25 hours.
+    ringeye::CivilTime end =
+        ringeye::CivilTimeOf(ringeye::JulianDayOf(fromTime) + static_cast<double>(days));
+    end.hour = fromTime.hour;
+    end.minute = fromTime.minute;
+    end.second = fromTime.second;
+    to = in.UtOf(ringeye::JulianDayOf(end));
+  }
+  if (!(to > from)) return ("--to must come after --from");
+  if (to > in.UtOf(ringeye::JulianDayOf({2501, 1, 1, 0, 0, 0}))) {
+    return ("the span ends after 2500");
+  }
+  // Twenty calendar years on from --from (a 29 February lands on the 28th).
+  ringeye::CivilTime latest = fromTime;
+  latest.year += kLongestSpanYears;
+  if (!ringeye::CivilDayExists(latest.year, latest.month, latest.day)) latest.day -= 1;
+  if (to > in.UtOf(ringeye::JulianDayOf(latest))) {
+    return ("--from and --to are more than 20 years apart");
+  }
+  return "";
+}
+
+// --site and --twilight: the site's sky and each night of the span, from
+// the site's mean noon on each date to the next; the problem, or "".
+std::string ReadSiteNights(ringeye::CommandLine& line, const ringeye::LocalZone& in, double from,
+                           double to, SiteView& site) {
+  // The site: its sky, and each night of the span, from the site's mean
+  // noon on each date to the next.
+  if (line.Has("--site")) {
+    const std::optional<ringeye::Site> place = ringeye::ReadSite(line.Value("--site"));
+    if (!place) {
+      return (std::string("--site: not ") + ringeye::kSiteForm + ": " + line.Value("--site"));
+    }
+    site.sky.emplace(*place);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4g %c %.4g %c", std::fabs(place->latitude),
+                  place->latitude < 0 ? 'S' : 'N', std::fabs(place->longitude),
+                  place->longitude < 0 ? 'W' : 'E');
+    site.text = text;
+    if (line.Has("--twilight")) {
+      const std::optional<ringeye::Twilight> t = ringeye::ReadTwilight(line.Value("--twilight"));
+      if (!t)
+        return ("--twilight: not civil, nautical or astronomical: " + line.Value("--twilight"));
+      site.twilight = *t;
+    }
+    const double firstNoon = ringeye::LocalMeanNoon(from, place->longitude);
+    for (double noon = firstNoon - 1; noon < to; noon += 1) {
+      if (noon + 1 <= from) continue;
+      site.nights.push_back(ringeye::NightAt(*site.sky, noon, site.twilight));
+      site.nightDates.push_back(
+          ringeye::MinuteText(noon + in.MinutesAt(noon) / 1440.0).substr(0, 10));
+    }
+  } else {
+    for (const char* option : {"--visible", "--min-altitude", "--twilight"}) {
+      if (line.Has(option)) return (std::string(option) + " needs --site");
+    }
+  }
+  return "";
+}
+
+// Which searches the kinds asked for need: mutual events only when asked
+// for, in the precise model; the others only when a kind of theirs is asked
+// for (or none is). The problem, or "".
+std::string ChooseSearch(const std::set<ringeye::EventKind>& kinds, ringeye::MoonModel model,
+                         ringeye::EventSearch& search) {
+  // Mutual events only when asked for, in the precise model; the other
+  // searches only when a kind of theirs is asked for (or none is).
+  const auto asked = [&](ringeye::EventKind k) { return kinds.count(k) > 0; };
+  search.mutual =
+      asked(ringeye::EventKind::kMutualOccultation) || asked(ringeye::EventKind::kMutualEclipse);
+  if (search.mutual && model != ringeye::MoonModel::kPrecise) {
+    return ("--kind mutual needs the precise model");
+  }
+  if (!kinds.empty()) {
+    search.crossings = asked(ringeye::EventKind::kEarthCrossesRings) ||
+                       asked(ringeye::EventKind::kSunCrossesRings);
+    search.moons = std::any_of(kinds.begin(), kinds.end(), [&](ringeye::EventKind k) {
+      return k != ringeye::EventKind::kEarthCrossesRings &&
+             k != ringeye::EventKind::kSunCrossesRings &&
+             k != ringeye::EventKind::kMutualOccultation && k != ringeye::EventKind::kMutualEclipse;
+    });
+  }
+  return "";
+}
+
 int Run(int argc, char** argv) {
   ringeye::CommandLine line;
   const ringeye::ReadOutcome read =
@@ -607,132 +775,21 @@ int Run(int argc, char** argv) {
 
   // Which moons and kinds.
   std::set<int> moons;
-  for (const std::string& name : line.lists["--moon"]) {
-    const int found = ringeye::MoonNamed(name);
-    if (!found) {
-      return Fail("--moon: no moon named \"" + name + "\" (" + ringeye::MoonNames() + ")");
-    }
-    moons.insert(found);
-  }
   std::set<ringeye::EventKind> kinds;
-  for (const std::string& name : line.lists["--kind"]) {
-    bool found = false;
-    for (const KindChoice& choice : KindChoices()) {
-      if (Lowered(name) == choice.name) {
-        kinds.insert(choice.kinds.begin(), choice.kinds.end());
-        found = true;
-      }
-    }
-    if (!found) {
-      std::string names;
-      for (const KindChoice& choice : KindChoices())
-        names += (names.empty() ? "" : ", ") + std::string(choice.name);
-      return Fail("--kind: no kind \"" + name + "\" (" + names + ")");
-    }
+  if (const std::string problem = ReadMoonsAndKinds(line, moons, kinds); !problem.empty()) {
+    return Fail(problem);
   }
 
-  ringeye::CivilTime fromTime, toTime;
-  ringeye::DateForm fromForm = ringeye::DateForm::kDate, toForm = ringeye::DateForm::kDate;
-  const std::string& fromText = line.Value("--from");
-  // With a site, today and tonight are the site's coming night, from its
-  // mean noon to the next (the night under way until six in the morning);
-  // without one, today is the calendar day.
-  const std::optional<ringeye::Site> nightSite =
-      line.Has("--site") ? ringeye::ReadSite(line.Value("--site")) : std::nullopt;
-  const double tonight = nightSite ? ringeye::ComingNightNoon(NowJd(), nightSite->longitude) : 0;
-  for (const char* option : {"--from", "--to"}) {
-    if (line.Has(option) && Lowered(line.Value(option)) == "tonight" && !line.Has("--site")) {
-      return Fail(std::string(option) + " tonight needs --site");
-    }
-  }
-  double from = 0;
-  if (NamesTonight(fromText) && nightSite) {
-    from = tonight;
-    fromTime = ringeye::CivilTimeOf(from + in.MinutesAt(from) / 1440.0);
-  } else {
-    if (Lowered(fromText) == "today") {
-      fromTime = Today(in);
-    } else if (!ringeye::ReadCivilTime(fromText, kDates, fromTime, fromForm)) {
-      return Fail("--from: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
-                  fromText);
-    }
-    from = in.UtOf(ringeye::JulianDayOf(fromTime));
-  }
-  double to = 0;
-  if (line.Has("--to") && NamesTonight(line.Value("--to"))) {
-    // The end of the site's coming night, or of today.
-    to = nightSite ? tonight + 1 : in.UtOf(ringeye::JulianDayOf(Today(in)) + 1);
-  } else if (line.Has("--to")) {
-    const std::string& toText = line.Value("--to");
-    if (!ringeye::ReadCivilTime(toText, kDates, toTime, toForm)) {
-      return Fail("--to: not a date \"YYYY-MM-DD[ HH:MM[:SS]]\" from 1600 to 2500, nor today: " +
-                  toText);
-    }
-    to = in.UtOf(ringeye::JulianDayOf(toTime) + (toForm == ringeye::DateForm::kDate ? 1 : 0));
-  } else if (NamesTonight(fromText) && nightSite) {
-    long long nights = 1;
-    if (line.Has("--days") && !ringeye::WholeNumber(line.Value("--days"), 1LL, 7305LL, nights)) {
-      return Fail("--days: not a whole number of days from 1 to 7305: " + line.Value("--days"));
-    }
-    to = from + static_cast<double>(nights);  // whole nights, noon to noon
-  } else {
-    long long days = 1;
-    if (line.Has("--days")) {
-      if (!ringeye::WholeNumber(line.Value("--days"), 1LL, 7305LL, days)) {
-        return Fail("--days: not a whole number of days from 1 to 7305: " + line.Value("--days"));
-      }
-    }
-    // Whole days of the zone: a summer-time change makes one 23 or 25 hours.
-    ringeye::CivilTime end =
-        ringeye::CivilTimeOf(ringeye::JulianDayOf(fromTime) + static_cast<double>(days));
-    end.hour = fromTime.hour;
-    end.minute = fromTime.minute;
-    end.second = fromTime.second;
-    to = in.UtOf(ringeye::JulianDayOf(end));
-  }
-  if (!(to > from)) return Fail("--to must come after --from");
-  if (to > in.UtOf(ringeye::JulianDayOf({2501, 1, 1, 0, 0, 0}))) {
-    return Fail("the span ends after 2500");
-  }
-  // Twenty calendar years on from --from (a 29 February lands on the 28th).
-  ringeye::CivilTime latest = fromTime;
-  latest.year += kLongestSpanYears;
-  if (!ringeye::CivilDayExists(latest.year, latest.month, latest.day)) latest.day -= 1;
-  if (to > in.UtOf(ringeye::JulianDayOf(latest))) {
-    return Fail("--from and --to are more than 20 years apart");
+  double from = 0, to = 0;  // the span, Julian dates (UT)
+  ringeye::CivilTime fromTime;
+  if (const std::string problem = ReadSpan(line, in, from, to, fromTime); !problem.empty()) {
+    return Fail(problem);
   }
 
-  // The site: its sky, and each night of the span, from the site's mean
-  // noon on each date to the next.
+  // The site: its sky, and each night of the span.
   SiteView site;
-  if (line.Has("--site")) {
-    const std::optional<ringeye::Site> place = ringeye::ReadSite(line.Value("--site"));
-    if (!place) {
-      return Fail(std::string("--site: not ") + ringeye::kSiteForm + ": " + line.Value("--site"));
-    }
-    site.sky.emplace(*place);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4g %c %.4g %c", std::fabs(place->latitude),
-                  place->latitude < 0 ? 'S' : 'N', std::fabs(place->longitude),
-                  place->longitude < 0 ? 'W' : 'E');
-    site.text = text;
-    if (line.Has("--twilight")) {
-      const std::optional<ringeye::Twilight> t = ringeye::ReadTwilight(line.Value("--twilight"));
-      if (!t)
-        return Fail("--twilight: not civil, nautical or astronomical: " + line.Value("--twilight"));
-      site.twilight = *t;
-    }
-    const double firstNoon = ringeye::LocalMeanNoon(from, place->longitude);
-    for (double noon = firstNoon - 1; noon < to; noon += 1) {
-      if (noon + 1 <= from) continue;
-      site.nights.push_back(ringeye::NightAt(*site.sky, noon, site.twilight));
-      site.nightDates.push_back(
-          ringeye::MinuteText(noon + in.MinutesAt(noon) / 1440.0).substr(0, 10));
-    }
-  } else {
-    for (const char* option : {"--visible", "--min-altitude", "--twilight"}) {
-      if (line.Has(option)) return Fail(std::string(option) + " needs --site");
-    }
+  if (const std::string problem = ReadSiteNights(line, in, from, to, site); !problem.empty()) {
+    return Fail(problem);
   }
   double minAltitude = ringeye::kVisibleAltitude;  // degrees
   if (line.Has("--min-altitude")) {
@@ -751,23 +808,9 @@ int Run(int argc, char** argv) {
     return Fail("--aperture: not millimetres from 20 to 2000: " + line.Value("--aperture"));
   }
 
-  // Mutual events only when asked for, in the precise model; the other
-  // searches only when a kind of theirs is asked for (or none is).
-  const auto asked = [&](ringeye::EventKind k) { return kinds.count(k) > 0; };
   ringeye::EventSearch search;
-  search.mutual =
-      asked(ringeye::EventKind::kMutualOccultation) || asked(ringeye::EventKind::kMutualEclipse);
-  if (search.mutual && model != ringeye::MoonModel::kPrecise) {
-    return Fail("--kind mutual needs the precise model");
-  }
-  if (!kinds.empty()) {
-    search.crossings = asked(ringeye::EventKind::kEarthCrossesRings) ||
-                       asked(ringeye::EventKind::kSunCrossesRings);
-    search.moons = std::any_of(kinds.begin(), kinds.end(), [&](ringeye::EventKind k) {
-      return k != ringeye::EventKind::kEarthCrossesRings &&
-             k != ringeye::EventKind::kSunCrossesRings &&
-             k != ringeye::EventKind::kMutualOccultation && k != ringeye::EventKind::kMutualEclipse;
-    });
+  if (const std::string problem = ChooseSearch(kinds, model, search); !problem.empty()) {
+    return Fail(problem);
   }
   std::vector<Event> events;
   for (const Event& e : ringeye::FindEvents(model, from, to, search)) {
