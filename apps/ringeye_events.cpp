@@ -813,13 +813,14 @@ int Run(int argc, char** argv) {
     return Fail(problem);
   }
   std::vector<Event> events;
+  ringeye::ApertureSky telescope(aperture);
   for (const Event& e : ringeye::FindEvents(model, from, to, search)) {
     // --moon keeps that moon's events (either moon of a mutual one); a
     // ring-plane crossing only when --kind asks for it.
     const bool moonKept = moons.empty() || moons.count(e.moon) > 0 || moons.count(e.passive) > 0;
     const bool kindKept = kinds.empty() || kinds.count(e.kind) > 0;
     if (!((moonKept || (e.moon == 0 && !kinds.empty())) && kindKept)) continue;
-    if (aperture > 0 && !ringeye::ApertureShows(e, aperture)) continue;
+    if (aperture > 0 && !telescope.Shows(e)) continue;
     // --visible: Saturn high enough in a dark enough sky during any part of
     // the event, from its first contact to its last.
     if (line.Has("--visible")) {

@@ -15,11 +15,15 @@ double LimitingMagnitude(double apertureMm) { return 2.7 + 5 * std::log10(apertu
 
 double LeastShadowArcsec(double apertureMm) { return 116 / apertureMm / 3; }
 
-bool ApertureShows(const Event& e, double apertureMm) {
+ApertureSky::ApertureSky(double apertureMm) : apertureMm_(apertureMm) {
+  InitialiseState(state_);
+  state_.moonModel = MoonModel::kPrecise;
+}
+
+bool ApertureSky::Shows(const Event& e) {
   if (e.moon == 0) return true;
-  ObservationState s;
-  InitialiseState(s);
-  s.moonModel = MoonModel::kPrecise;
+  const double apertureMm = apertureMm_;
+  ObservationState& s = state_;
   s.julianDate = e.time;
   ComputePreciseSky(s);
   if (e.kind == EventKind::kShadowTransit) {

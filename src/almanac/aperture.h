@@ -21,11 +21,21 @@ inline constexpr double kGlareMargin = 1.5;
 // is seen well below the separation two equal stars need.
 double LeastShadowArcsec(double apertureMm);
 
-// Whether the aperture shows the event: for a shadow transit, the shadow's
-// umbra on the globe at least LeastShadowArcsec across; for a mutual event,
-// the passive moon and for any other moon's event the moon itself at least
-// kGlareMargin brighter than the limit; a crossing of the ring plane always.
-// In the precise model's sky at the event's middle.
-bool ApertureShows(const Event& e, double apertureMm);
+// What a telescope of apertureMm shows, asked event after event (the
+// precise sky kept from one to the next).
+class ApertureSky {
+ public:
+  explicit ApertureSky(double apertureMm);
+  // Whether it shows the event: for a shadow transit, the shadow's umbra on
+  // the globe at least LeastShadowArcsec across; for a mutual event, the
+  // passive moon and for any other moon's event the moon itself at least
+  // kGlareMargin brighter than the limit; a crossing of the ring plane
+  // always. In the precise model's sky at the event's middle.
+  bool Shows(const Event& e);
+
+ private:
+  double apertureMm_;
+  ObservationState state_;  // the precise sky and its caches
+};
 
 }  // namespace ringeye

@@ -18,12 +18,13 @@ Tonight TonightAt(const Site& site, double nowJd, Twilight twilight, double aper
   EventSearch search;
   search.crossings = false;
   search.mutual = true;
+  ApertureSky telescope(apertureMm);
   for (const Event& e : FindEvents(MoonModel::kPrecise, out.fromJd, out.toJd, search)) {
     // Any part of it seen: from its first contact to its last.
     const Span span = SpanOf(e);
     const auto part = sky.ObservablePart(span.from, span.to, kVisibleAltitude, twilight);
     if (!part) continue;
-    if (apertureMm > 0 && !ApertureShows(e, apertureMm)) continue;
+    if (apertureMm > 0 && !telescope.Shows(e)) continue;
     out.visible.push_back(*part);
     out.events.push_back(e);
     out.saturnAltitude.push_back(sky.Saturn(e.time).altitude);
