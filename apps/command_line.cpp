@@ -127,15 +127,15 @@ ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::s
     return {false, 0};
   }
   if (program.moons) {
-    out.model = *program.moons;
-    if (out.values.count("--moons") && !ParseMoonModel(out.values["--moons"], out.model)) {
-      const MoonModel first = *program.moons;
-      const MoonModel second =
-          first == MoonModel::kClassic ? MoonModel::kPrecise : MoonModel::kClassic;
-      return {false,
-              CommandLineProblem(program.name, std::string("--moons: not ") + MoonModelName(first) +
-                                                   " or " + MoonModelName(second) + ": " +
-                                                   out.values["--moons"])};
+    out.sky = program.moons;
+    if (out.values.count("--moons")) out.sky = SkyNamed(out.values["--moons"]);
+    if (!out.sky) {
+      // The default first, then the other.
+      const SkySource& first = *program.moons;
+      const SkySource& second = &first == &ClassicSky() ? PreciseSky() : ClassicSky();
+      return {false, CommandLineProblem(program.name, "--moons: not " + std::string(first.Name()) +
+                                                          " or " + std::string(second.Name()) +
+                                                          ": " + out.values["--moons"])};
     }
   }
   if (out.values.count("--config-dir")) {

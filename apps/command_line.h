@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/sky_source.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -29,12 +30,12 @@ struct OptionSpec {
 
 // What a program tells the reader about itself.
 struct ProgramSpec {
-  std::string name;                 // "ringeye-ephem", as messages name it
-  std::string help;                 // the whole --help text, usage first
-  std::vector<OptionSpec> options;  // the program's own options
-  std::optional<MoonModel> moons;   // takes --moons, with this default
-  bool configDir = false;           // takes --config-dir DIR
-  std::set<std::string> verbs;      // words that take the next argument literally
+  std::string name;                  // "ringeye-ephem", as messages name it
+  std::string help;                  // the whole --help text, usage first
+  std::vector<OptionSpec> options;   // the program's own options
+  const SkySource* moons = nullptr;  // takes --moons, with this default (none: does not)
+  bool configDir = false;            // takes --config-dir DIR
+  std::set<std::string> verbs;       // words that take the next argument literally
 };
 
 // A command line as read.
@@ -44,10 +45,10 @@ struct CommandLine {
   std::map<std::string, std::vector<std::string>> lists;  // a repeatable --name VALUE:
                                                           // every value, in order
   std::set<std::string> flags;                            // --flag, each at most once
-  std::vector<std::string> words;         // the other arguments, in order (a verb and
-                                          // its argument are two words)
-  MoonModel model = MoonModel::kClassic;  // --moons, or the program's default
-  std::string configDir;                  // --config-dir, "" when not given
+  std::vector<std::string> words;        // the other arguments, in order (a verb and
+                                         // its argument are two words)
+  const SkySource* sky = &ClassicSky();  // --moons, or the program's default
+  std::string configDir;                 // --config-dir, "" when not given
 
   bool Has(const std::string& option) const { return values.count(option) || flags.count(option); }
   const std::string& Value(const std::string& option) const { return values.at(option); }

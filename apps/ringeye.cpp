@@ -38,7 +38,7 @@ const ringeye::ProgramSpec kProgram{
     "\n"
     "Example: ringeye --moons precise\n",
     {{"--computer-zone", false}, {"--field", true}},
-    ringeye::MoonModel::kClassic,
+    &ringeye::ClassicSky(),
     true,
     {}};
 
@@ -54,7 +54,7 @@ int Run(int argc, char** argv) {
   if (!line.words.empty()) {
     return CommandLineProblem(kProgram.name, "unexpected argument " + line.words.front());
   }
-  const MoonModel model = line.model;
+  const SkySource& sky = *line.sky;
   double field = 0;  // arcminutes
   if (line.Has("--field") && !ReadNumberIn(line.Value("--field"), kLeastField, kMostField, field)) {
     return CommandLineProblem(kProgram.name, kNotAField + line.Value("--field"));
@@ -63,7 +63,8 @@ int Run(int argc, char** argv) {
   ObservationState state;
   int status = 0;
   try {
-    SdlHost host(model == MoonModel::kPrecise ? "Ringeye \u2014 precise moons" : "Ringeye");
+    const std::string label(sky.ScreenLabel());
+    SdlHost host(label.empty() ? "Ringeye" : "Ringeye \u2014 " + label);
     {
       // The window's icon: Saturn, drawn by the program itself.
       ringeye::Screen iconScreen;
@@ -75,7 +76,7 @@ int Run(int argc, char** argv) {
     host.SetClickKey(
         [&state, &screen](int x, int y) { return IdentifyKeyAt(state, screen, x, y); });
     Facility io(screen, host);
-    status = RunProgram(state, io, model, line.flags.count("--computer-zone") > 0,
+    status = RunProgram(state, io, sky, line.flags.count("--computer-zone") > 0,
                         static_cast<float>(field));
   } catch (const std::exception& e) {
     ringeye::WriteProblem("ringeye", e.what());

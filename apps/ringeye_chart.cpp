@@ -62,7 +62,7 @@ const ringeye::ProgramSpec kProgram{
      {"--moons-shown", true},
      {"--site", true},
      {"--twilight", true}},
-    ringeye::MoonModel::kPrecise,
+    &ringeye::PreciseSky(),
     false,
     {}};
 
@@ -110,7 +110,7 @@ int Run(int argc, char** argv) {
       return Fail("--size: not WxH with each from 480 to 4000: " + size);
     }
   }
-  options.model = line.model;
+  options.sky = line.sky;
   options.mirror = line.flags.count("--mirror") > 0;
   options.print = line.flags.count("--print") > 0;
   if (line.values.count("--site")) {

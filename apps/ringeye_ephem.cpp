@@ -26,11 +26,10 @@ struct Instant {
 // An instant in Universal Time, "YYYY-MM-DD HH:MM[:SS]". The classic model
 // keeps its own calendar (the one NormaliseCalendar carries the fields in);
 // the precise model is the real sky, whose dates are civil.
-bool ParseInstant(const std::string& text, ringeye::MoonModel model, Instant& out) {
-  const ringeye::DateRules rules{-9999, 99999, false,
-                                 model == ringeye::MoonModel::kPrecise
-                                     ? ringeye::Calendar::kCivil
-                                     : ringeye::Calendar::kClassic};
+bool ParseInstant(const std::string& text, const ringeye::SkySource& sky, Instant& out) {
+  const ringeye::DateRules rules{
+      -9999, 99999, false,
+      sky.CivilCalendar() ? ringeye::Calendar::kCivil : ringeye::Calendar::kClassic};
   ringeye::CivilTime t;
   ringeye::DateForm form;
   if (!ringeye::ReadCivilTime(text, rules, t, form)) return false;
@@ -119,11 +118,12 @@ void PrintLine(const ObservationState& s) {
     const char* comma = k > 1 ? "," : "";
     const double R = static_cast<double>(s.saturnRadiusKm);
     double e = 0, n = 0;
-    if (s.moonModel == ringeye::MoonModel::kPrecise) {
+    if (ringeye::SkyOf(s).PlacesMoonsInSpace()) {
       e = s.moonEastKm[ringeye::Ix(k)] / R;
       n = s.moonNorthKm[ringeye::Ix(k)] / R;
     } else {
-      const ringeye::OffsetKm o = ringeye::MoonOffsetKm(s, 1, k);  // right and down on the screen
+      const ringeye::OffsetKm o =
+          ringeye::MoonOffsetKm(s, ringeye::kEarthView, k);  // right and down on the screen
       e = o.u / R;
       n = o.w / R;
     }
@@ -131,10 +131,10 @@ void PrintLine(const ObservationState& s) {
     north += comma + DoubleText(n);
     front += std::string(comma) + (ringeye::MoonInFront(s, k) ? "true" : "false");
   }
-  out += ",\"moons\":\"" + std::string(ringeye::MoonModelName(s.moonModel)) + "\"";
+  out += ",\"moons\":\"" + std::string(ringeye::SkyOf(s).Name()) + "\"";
   out += ",\"moonEastRadii\":[" + east + "],\"moonNorthRadii\":[" + north + "]";
   out += ",\"moonInFront\":[" + front + "]";
-  if (s.moonModel == ringeye::MoonModel::kPrecise) {
+  if (ringeye::SkyOf(s).PlacesMoonsInSpace()) {
     out += ",\"terrestrialJd\":" + DoubleText(s.terrestrialJd) +
            ",\"lightTimeDays\":" + DoubleText(s.lightTimeDays) +
            ",\"saturnPolePositionAngle\":" + DoubleText(s.saturnPolePositionAngle);
@@ -175,7 +175,7 @@ const ringeye::ProgramSpec kProgram{
     "\n"
     "Example: ringeye-ephem --moons precise \"2027-03-01 21:00\"\n",
     {{"--from", true}, {"--to", true}, {"--step", true}},
-    ringeye::MoonModel::kClassic,
+    &ringeye::ClassicSky(),
     false,
     {}};
 
@@ -191,9 +191,7 @@ constexpr const char* kOutsideModel = "the precise model holds for the years 160
 
 // Whether the model's theories hold at the instant (the precise model's
 // series are for years 1600 to 2500; the classic model goes anywhere).
-bool ModelHolds(ringeye::MoonModel model, const Instant& t) {
-  return model != ringeye::MoonModel::kPrecise || ringeye::PreciseModelHolds(t.year);
-}
+bool ModelHolds(const ringeye::SkySource& sky, const Instant& t) { return sky.Holds(t.year); }
 
 constexpr const char* kNotAnInstant = "not an instant \"YYYY-MM-DD HH:MM[:SS]\": ";
 
@@ -210,7 +208,7 @@ int Run(int argc, char** argv) {
   if (!range && line.words.empty()) return Fail("no instant given");
   ObservationState s;
   ringeye::InitialiseState(s);
-  s.moonModel = line.model;
+  s.sky = line.sky;
   // The tool prints every digit, so its moons come straight from the series,
   // not from the fits the other programs step through.
   s.moonSpans.enabled = false;
@@ -223,10 +221,10 @@ int Run(int argc, char** argv) {
     const std::string& fromText = line.Value("--from");
     const std::string& toText = line.Value("--to");
     const std::string& stepText = line.Value("--step");
-    if (!ParseInstant(fromText, line.model, from)) return Fail(kNotAnInstant + fromText);
-    if (!ParseInstant(toText, line.model, to)) return Fail(kNotAnInstant + toText);
-    if (!ModelHolds(line.model, from)) return Fail(kOutsideModel + fromText);
-    if (!ModelHolds(line.model, to)) return Fail(kOutsideModel + toText);
+    if (!ParseInstant(fromText, *line.sky, from)) return Fail(kNotAnInstant + fromText);
+    if (!ParseInstant(toText, *line.sky, to)) return Fail(kNotAnInstant + toText);
+    if (!ModelHolds(*line.sky, from)) return Fail(kOutsideModel + fromText);
+    if (!ModelHolds(*line.sky, to)) return Fail(kOutsideModel + toText);
     double step = 0;
     const char* stepEnd = stepText.data() + stepText.size();
     const auto [end, error] = std::from_chars(stepText.data(), stepEnd, step);
@@ -273,12 +271,12 @@ int Run(int argc, char** argv) {
   }
   for (const auto& arg : line.words) {
     Instant t{};
-    if (!ParseInstant(arg, line.model, t)) return Fail(kNotAnInstant + arg);
-    if (!ModelHolds(line.model, t)) return Fail(kOutsideModel + arg);
+    if (!ParseInstant(arg, *line.sky, t)) return Fail(kNotAnInstant + arg);
+    if (!ModelHolds(*line.sky, t)) return Fail(kOutsideModel + arg);
   }
   for (const auto& arg : line.words) {
     Instant t{};
-    ParseInstant(arg, line.model, t);
+    ParseInstant(arg, *line.sky, t);
     SetUniversalTime(s, t);
     ringeye::ComputeSkyGeometry(s);
     PrintLine(s);

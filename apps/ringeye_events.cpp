@@ -113,7 +113,7 @@ const ringeye::ProgramSpec kProgram{
      {"--visible", false},
      {"--min-altitude", true},
      {"--twilight", true}},
-    ringeye::MoonModel::kPrecise,
+    &ringeye::PreciseSky(),
     false,
     {}};
 
@@ -122,10 +122,7 @@ constexpr double kLeastAperture = 20, kMostAperture = 2000;
 
 int Fail(const std::string& problem) { return ringeye::CommandLineProblem(kProgram.name, problem); }
 
-std::string ModelText(ringeye::MoonModel model) {
-  return model == ringeye::MoonModel::kPrecise ? "precise model (TASS 1.7 moons, VSOP87 planets)"
-                                               : "classic model (mean circular orbits)";
-}
+std::string ModelText(const ringeye::SkySource& sky) { return std::string(sky.Summary()); }
 
 std::string Moon(const Event& e) { return e.moon == 0 ? "-" : ringeye::MoonOf(e.moon).name; }
 
@@ -245,10 +242,10 @@ std::string NightLine(const ringeye::Night& n, const std::string& date, const Ti
 // nights, then a line an event: its time, moon, what happens, its first and
 // last contacts and, with a site, Saturn's altitude and direction and the
 // part that can be seen when not all of it can.
-void PrintCompact(const std::vector<Event>& events, ringeye::MoonModel model, double from,
+void PrintCompact(const std::vector<Event>& events, const ringeye::SkySource& sky, double from,
                   double to, const Times& times, SiteView& site) {
-  std::cout << "# Ringeye events, " << ModelText(model) << "\n# from " << times.Minute(from)
-            << " to " << times.Minute(to) << "\n# times in " << times.Named(from, to) << "\n";
+  std::cout << "# Ringeye events, " << ModelText(sky) << "\n# from " << times.Minute(from) << " to "
+            << times.Minute(to) << "\n# times in " << times.Named(from, to) << "\n";
   auto at = [&](double jd) {
     return std::isnan(jd) ? std::string("none") : times.Minute(jd).substr(11);
   };
@@ -296,10 +293,10 @@ void PrintCompact(const std::vector<Event>& events, ringeye::MoonModel model, do
   if (events.empty()) std::cout << "# no events\n";
 }
 
-void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
-                const Times& times, SiteView& site) {
+void PrintLines(const std::vector<Event>& events, const ringeye::SkySource& sky, double from,
+                double to, const Times& times, SiteView& site) {
   std::cout << "# Ringeye events from " << times.Minute(from) << " to " << times.Minute(to) << " "
-            << times.Named(from, to) << ", " << ModelText(model) << "\n";
+            << times.Named(from, to) << ", " << ModelText(sky) << "\n";
   if (site.sky) {
     std::cout << "# at " << site.text << "; dark: the Sun " << static_cast<int>(site.twilight)
               << " degrees down (" << ringeye::TwilightName(site.twilight)
@@ -354,10 +351,10 @@ void PrintLines(const std::vector<Event>& events, ringeye::MoonModel model, doub
   if (events.empty()) std::cout << "# no events\n";
 }
 
-void PrintJson(const std::vector<Event>& events, ringeye::MoonModel model, double from, double to,
-               const Times& times, SiteView& site) {
-  std::cout << "{\"model\":\"" << ringeye::MoonModelName(model) << "\",\"from\":\""
-            << ringeye::SecondText(from) << "\",\"to\":\"" << ringeye::SecondText(to) << "\",";
+void PrintJson(const std::vector<Event>& events, const ringeye::SkySource& sky, double from,
+               double to, const Times& times, SiteView& site) {
+  std::cout << "{\"model\":\"" << sky.Name() << "\",\"from\":\"" << ringeye::SecondText(from)
+            << "\",\"to\":\"" << ringeye::SecondText(to) << "\",";
   if (times.zone) std::cout << "\"zone\":\"" << times.zone->name() << "\",";
   std::cout << "\"events\":[";
   for (std::size_t i = 0; i < events.size(); ++i) {
@@ -733,14 +730,14 @@ std::string ReadSiteNights(ringeye::CommandLine& line, const ringeye::LocalZone&
 // Which searches the kinds asked for need: mutual events only when asked
 // for, in the precise model; the others only when a kind of theirs is asked
 // for (or none is). The problem, or "".
-std::string ChooseSearch(const std::set<ringeye::EventKind>& kinds, ringeye::MoonModel model,
+std::string ChooseSearch(const std::set<ringeye::EventKind>& kinds, const ringeye::SkySource& sky,
                          ringeye::EventSearch& search) {
   // Mutual events only when asked for, in the precise model; the other
   // searches only when a kind of theirs is asked for (or none is).
   const auto asked = [&](ringeye::EventKind k) { return kinds.count(k) > 0; };
   search.mutual =
       asked(ringeye::EventKind::kMutualOccultation) || asked(ringeye::EventKind::kMutualEclipse);
-  if (search.mutual && model != ringeye::MoonModel::kPrecise) {
+  if (search.mutual && !sky.PlacesMoonsInSpace()) {
     return ("--kind mutual needs the precise model");
   }
   if (!kinds.empty()) {
@@ -763,7 +760,7 @@ int Run(int argc, char** argv) {
   if (!line.words.empty()) return Fail("unexpected argument " + line.words.front());
   if (!line.Has("--from")) return Fail("--from DATE is needed");
   if (line.Has("--to") && line.Has("--days")) return Fail("give --to or --days, not both");
-  const ringeye::MoonModel model = line.model;
+  const ringeye::SkySource& sky = *line.sky;
   std::optional<ringeye::LocalZone> zone;
   if (line.Has("--tz")) {
     zone = ringeye::LocalZone::Read(line.Value("--tz"));
@@ -809,12 +806,12 @@ int Run(int argc, char** argv) {
   }
 
   ringeye::EventSearch search;
-  if (const std::string problem = ChooseSearch(kinds, model, search); !problem.empty()) {
+  if (const std::string problem = ChooseSearch(kinds, sky, search); !problem.empty()) {
     return Fail(problem);
   }
   std::vector<Event> events;
   ringeye::ApertureSky telescope(aperture);
-  for (const Event& e : ringeye::FindEvents(model, from, to, search)) {
+  for (const Event& e : ringeye::FindEvents(sky, from, to, search)) {
     // --moon keeps that moon's events (either moon of a mutual one); a
     // ring-plane crossing only when --kind asks for it.
     const bool moonKept = moons.empty() || moons.count(e.moon) > 0 || moons.count(e.passive) > 0;
@@ -835,11 +832,11 @@ int Run(int argc, char** argv) {
   if (line.Has("--ics")) {
     PrintIcs(events, times, site);
   } else if (line.Has("--json")) {
-    PrintJson(events, model, from, to, times, site);
+    PrintJson(events, sky, from, to, times, site);
   } else if (line.Has("--wide")) {
-    PrintLines(events, model, from, to, times, site);
+    PrintLines(events, sky, from, to, times, site);
   } else {
-    PrintCompact(events, model, from, to, times, site);
+    PrintCompact(events, sky, from, to, times, site);
   }
   return 0;
 }

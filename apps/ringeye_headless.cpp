@@ -55,7 +55,7 @@ const ringeye::ProgramSpec kProgram{
      {"--icon", true},
      {"--computer-zone", false},
      {"--field", true}},
-    ringeye::MoonModel::kClassic,
+    &ringeye::ClassicSky(),
     false,
     {"keys", "wait", "polls", "png", "text"}};
 
@@ -71,7 +71,7 @@ struct Request {
   ringeye::ClockReading clock = ringeye::ReadLocalClock();  // the virtual clock at start
   std::string dir;                                          // the program's working directory
   std::vector<ringeye::ScriptAction> script;                // the actions, in order
-  ringeye::MoonModel model = ringeye::MoonModel::kClassic;  // --moons
+  const ringeye::SkySource* sky = &ringeye::ClassicSky();   // --moons
   bool computerZone = false;                                // --computer-zone
   double fieldArcmin = 0;                                   // --field
 };
@@ -86,16 +86,17 @@ std::string ParseArguments(const ringeye::CommandLine& line, Request& request) {
     request.dir = line.Value("--dir");
     if (request.dir.empty()) return "--dir: the folder's name is empty";
   }
-  request.model = line.model;
+  request.sky = line.sky;
   request.computerZone = line.flags.count("--computer-zone") > 0;
   if (line.Has("--field") && !ringeye::ReadNumberIn(line.Value("--field"), ringeye::kLeastField,
                                                     ringeye::kMostField, request.fieldArcmin)) {
     return ringeye::kNotAField + line.Value("--field");
   }
-  if (line.Has("--clock") && request.model == ringeye::MoonModel::kPrecise &&
-      !ringeye::PreciseModelHolds(request.clock.year)) {
-    return "--clock: the precise model holds for the years 1600 to 2500 only: " +
-           line.Value("--clock");
+  if (line.Has("--clock") && !request.sky->Holds(request.clock.year)) {
+    const ringeye::YearSpan years = request.sky->Years();
+    return "--clock: the " + std::string(request.sky->Name()) + " model holds for the years " +
+           std::to_string(static_cast<int>(years.first)) + " to " +
+           std::to_string(static_cast<int>(years.last)) + " only: " + line.Value("--clock");
   }
   for (std::size_t i = 0; i < line.words.size(); i += 2) {
     const std::string& verb = line.words[i];
@@ -185,7 +186,7 @@ int Run(int argc, char** argv) {
   Facility io(screen, host);
   ObservationState state;
   try {
-    const int status = RunProgram(state, io, request.model, request.computerZone,
+    const int status = RunProgram(state, io, *request.sky, request.computerZone,
                                   static_cast<float>(request.fieldArcmin));
     host.FinishScript();
     return status;

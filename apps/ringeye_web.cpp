@@ -67,8 +67,8 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_mark(int k, int* xy) {
   if (!gState || !gScreen || k < 1 || k > 8) return 0;
   if (!ringeye::MainScreenShows(*gScreen)) return 0;
   const auto i = static_cast<std::size_t>(k);
-  const double x = static_cast<double>(gState->moonScreenX[1][i]);
-  const double y = static_cast<double>(gState->moonScreenY[1][i]);
+  const double x = static_cast<double>(gState->moonScreenX[ringeye::kEarthView][i]);
+  const double y = static_cast<double>(gState->moonScreenY[ringeye::kEarthView][i]);
   if (!ringeye::EarthArea{*gState, 0}.Inside(x, y)) return 0;
   xy[0] = static_cast<int>(x);
   xy[1] = static_cast<int>(y);
@@ -135,12 +135,14 @@ int main(int argc, char** argv) {
   // The page passes "--moons classic" or "--moons precise" (the model chosen
   // on the page), and always "--computer-zone": it follows the browser's
   // time zone.
-  MoonModel model = MoonModel::kClassic;
+  const SkySource* sky = &ClassicSky();
   bool computerZone = false;
   double field = 0;  // arcminutes; 0: none
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--moons" && i + 1 < argc) ParseMoonModel(argv[++i], model);
+    if (arg == "--moons" && i + 1 < argc) {
+      if (const SkySource* named = SkyNamed(argv[++i])) sky = named;
+    }
     if (arg == "--computer-zone") computerZone = true;
     if (arg == "--field" && i + 1 < argc &&
         !ringeye::ReadNumberIn(argv[++i], ringeye::kLeastField, ringeye::kMostField, field)) {
@@ -167,7 +169,7 @@ int main(int argc, char** argv) {
   ringeye_js_palettes(day.data(), night.data());
   int status = 1;
   try {
-    status = RunProgram(state, io, model, computerZone, static_cast<float>(field));
+    status = RunProgram(state, io, *sky, computerZone, static_cast<float>(field));
   } catch (const std::exception& e) {
     WriteErr(std::string("ringeye: ") + e.what() + '\n');
   }

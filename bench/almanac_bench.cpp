@@ -29,7 +29,7 @@ BENCHMARK(BM_MonthChartSvg)->Unit(benchmark::kMillisecond);
 
 void BM_EventsWeek(benchmark::State& state) {
   const double from = JulianDayOf({2025, 9, 1, 0, 0, 0});
-  for (auto _ : state) benchmark::DoNotOptimize(FindEvents(MoonModel::kPrecise, from, from + 7));
+  for (auto _ : state) benchmark::DoNotOptimize(FindEvents(PreciseSky(), from, from + 7));
 }
 BENCHMARK(BM_EventsWeek)->Unit(benchmark::kMillisecond);
 
@@ -39,7 +39,7 @@ void BM_EventsYear(benchmark::State& state) {
   const int year = static_cast<int>(state.range(0));
   const double from = JulianDayOf({year, 1, 1, 0, 0, 0});
   const double to = JulianDayOf({year + 1, 1, 1, 0, 0, 0});
-  for (auto _ : state) benchmark::DoNotOptimize(FindEvents(MoonModel::kPrecise, from, to));
+  for (auto _ : state) benchmark::DoNotOptimize(FindEvents(PreciseSky(), from, to));
 }
 BENCHMARK(BM_EventsYear)->Arg(2025)->Arg(2030)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -36,7 +36,7 @@ void BM_AnimationFrame(benchmark::State& state) {
 BENCHMARK(BM_AnimationFrame);
 
 void BM_PreciseAnimationFrame(benchmark::State& state) {
-  BenchFixture f(MoonModel::kPrecise, 2026, 12, 12);
+  BenchFixture f(PreciseSky(), 2026, 12, 12);
   Animate(state, f);
 }
 BENCHMARK(BM_PreciseAnimationFrame)->Unit(benchmark::kMicrosecond);

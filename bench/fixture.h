@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ephemeris/sky_geometry.h"
+#include "ephemeris/sky_source.h"
 #include "platform/facility.h"
 #include "platform/headless_host.h"
 #include "support/main_screen_scene.h"
@@ -14,11 +15,11 @@ struct BenchFixture {
   HeadlessHost host{screen, ClockReading{}, {}};
   Facility io{screen, host};
   ObservationState s;
-  explicit BenchFixture(MoonModel model = MoonModel::kClassic, float year = 2000, float month = 1,
+  explicit BenchFixture(const SkySource& sky = ClassicSky(), float year = 2000, float month = 1,
                         float day = 1) {
     testing::PrepareMainScreen(s, io, year, month, day);
-    if (model == MoonModel::kClassic) return;  // the sky is already computed
-    s.moonModel = model;
+    if (!sky.PlacesMoonsInSpace()) return;  // the classic sky is already computed
+    s.sky = &sky;
     ComputeSkyGeometry(s);
   }
 };

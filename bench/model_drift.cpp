@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ephemeris/sky_geometry.h"
+#include "ephemeris/sky_source.h"
 #include "shell/observation_state.h"
 #include "time/calendar.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   ObservationState classic, precise;
   InitialiseState(classic);
   InitialiseState(precise);
-  precise.moonModel = MoonModel::kPrecise;
+  precise.sky = &PreciseSky();
   std::printf("| year |");
   for (int k : moons) std::printf(" %s |", classic.satelliteName[Ix(k)].c_str());
   std::printf(" wrong side |\n|---|");

@@ -23,7 +23,7 @@ namespace {
 // the program carries it (following the clock, the f key); the planets'
 // nodes are reused between calls.
 void BM_PreciseSky(benchmark::State& state) {
-  BenchFixture f(MoonModel::kPrecise, 2026, 12, 12);
+  BenchFixture f(PreciseSky(), 2026, 12, 12);
   for (auto _ : state) {
     f.s.minute += 10;
     NormaliseCalendar(f.s);
@@ -36,7 +36,7 @@ BENCHMARK(BM_PreciseSky)->Unit(benchmark::kMicrosecond);
 // Time jumping to a random instant of 1600-2500 each call, as a typed date
 // does: whatever the planets' nodes hold is seldom of use.
 void BM_PreciseSkyRandomJump(benchmark::State& state) {
-  BenchFixture f(MoonModel::kPrecise, 2026, 12, 12);
+  BenchFixture f(PreciseSky(), 2026, 12, 12);
   std::mt19937 random(1610);
   std::uniform_real_distribution<float> year(1600, 2499), day(1, 28), minute(0, 1439);
   for (auto _ : state) {
@@ -55,7 +55,7 @@ BENCHMARK(BM_PreciseSkyRandomJump)->Unit(benchmark::kMicrosecond);
 // The same with nothing kept (no planets' nodes, no moons' spans): the
 // first computation at a far instant.
 void BM_PreciseSkyFirst(benchmark::State& state) {
-  BenchFixture f(MoonModel::kPrecise, 2026, 12, 12);
+  BenchFixture f(PreciseSky(), 2026, 12, 12);
   for (auto _ : state) {
     f.s.earthNodes = {};
     f.s.saturnNodes = {};

@@ -7,6 +7,7 @@
 #include "ephemeris/constants.h"
 #include "ephemeris/globe.h"
 #include "ephemeris/precise_sky.h"
+#include "ephemeris/sky_source.h"
 #include "shell/moon_table.h"
 
 namespace ringeye {
@@ -17,7 +18,7 @@ double LeastShadowArcsec(double apertureMm) { return 116 / apertureMm / 3; }
 
 ApertureSky::ApertureSky(double apertureMm) : apertureMm_(apertureMm) {
   InitialiseState(state_);
-  state_.moonModel = MoonModel::kPrecise;
+  state_.sky = &PreciseSky();
 }
 
 bool ApertureSky::Shows(const Event& e) {

@@ -40,19 +40,15 @@ struct Layout {
   double plotRight = 0;
 };
 
-std::string CaptionModel(MoonModel model) {
-  return model == MoonModel::kPrecise ? "precise model (TASS 1.7)" : "classic model";
-}
-
 }  // namespace
 
 int ChartColour(int k) {
-  if (k == 1) return colour::kLightRed;
-  if (k == 7) return colour::kLightCyan;
+  if (k == kMimas) return colour::kLightRed;
+  if (k == kHyperion) return colour::kLightCyan;
   return PaintedMoonColour(k);
 }
 
-bool ChartDotted(int k) { return k == 7; }
+bool ChartDotted(int k) { return k == kHyperion; }
 
 const std::array<Rgb, 16> kPrintPalette = {{
     {0xFF, 0xFF, 0xFF},  // black: the page
@@ -239,7 +235,7 @@ std::vector<Sample> SampleMoons(const ChartOptions& o, SceneMaker& maker, double
     Sample& sample = samples[static_cast<std::size_t>(i)];
     sample.y = yOf(t);
     if (!which) continue;
-    const Scene s = maker.At(t, true, which);
+    const Scene s = maker.At(t, which);
     for (int k = 1; k <= 8; ++k) {
       if (!(which & (1u << k))) continue;
       const auto j = static_cast<std::size_t>(k);
@@ -383,7 +379,7 @@ Chart MakeChart(const ChartOptions& o) {
 
   // The moons every few minutes (an even count of steps, so that the last
   // is everyone's).
-  SceneMaker maker(o.model);
+  SceneMaker maker(*o.sky);
   const long long steps = 2 * static_cast<long long>(std::ceil((t1 - t0) / kChartStepDays / 2));
   std::array<double, 9> farthest{};  // km, each moon's largest excursion in the month
   std::vector<Sample> samples = SampleMoons(o, maker, t0, t1, steps, yOf, farthest);
@@ -391,7 +387,7 @@ Chart MakeChart(const ChartOptions& o) {
   // The scale: the farthest excursion of the moons shown, Iapetus left out
   // when another is shown (it then goes on in the margins, below, and the
   // caption says so); never narrower than the rings.
-  const Extents extents = ExtentsAt(maker.At((t0 + t1) / 2, false));
+  const Extents extents = ExtentsAt(maker.At((t0 + t1) / 2, kNoMoon));
   const bool othersShown = (o.moons & kEveryMoon & ~(1u << kIapetus)) != 0;
   double halfKm = kRingsOuterKm * 1.2;
   for (int k = 1; k <= 8; ++k) {
@@ -432,7 +428,7 @@ Chart MakeChart(const ChartOptions& o) {
   // The caption: what, when, in which zone, which model, which way round.
   AddCaption(c, o, at,
              {"Saturn's moons in " + monthName + " " + std::to_string(o.year),
-              "days from 0h " + zoneText + ", " + CaptionModel(o.model),
+              "days from 0h " + zoneText + ", " + std::string(o.sky->Caption()),
               std::string(o.mirror ? kMirroredCaption : kInvertedCaption) +
                   (iapetusBeyond ? "; Iapetus beyond the grey lines at its own scale" : "")});
 

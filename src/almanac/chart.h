@@ -11,6 +11,7 @@
 
 #include "almanac/local_zone.h"
 #include "almanac/site.h"
+#include "ephemeris/sky_source.h"
 #include "platform/palette.h"
 #include "shell/observation_state.h"
 
@@ -33,7 +34,7 @@ struct ChartOptions {
   // (the Sun less than the twilight's depth down) are shaded.
   std::optional<Site> site;
   Twilight twilight = Twilight::kNautical;
-  MoonModel model = MoonModel::kPrecise;
+  const SkySource* sky = &PreciseSky();  // the model of the sky
   // For printing: a white page, dark curves each with a line style of its
   // own, the site's shading light grey (kPrintPalette).
   bool print = false;

@@ -35,7 +35,7 @@ double ApparentDistance(const Scene& s, int k) {
 
 class Finder {
  public:
-  Finder(MoonModel model, EventSearch search) : maker_(model), search_(search) {}
+  Finder(const SkySource& sky, EventSearch search) : maker_(sky), search_(search) {}
 
   std::vector<Event> Run(double fromJd, double toJd) {
     const double a = fromJd - kMarginDays, b = toJd + kMarginDays;
@@ -49,10 +49,10 @@ class Finder {
       if (search_.crossings) Crossings(before.scene, now.scene);
       if (search_.moons) {
         for (int k = 1; k <= 8; ++k) {
-          Sides(before, now, k, false);
-          Sides(before, now, k, true);
-          Grazes(now, k, false);
-          Grazes(now, k, true);
+          Sides(before, now, k, Viewpoint::kEarth);
+          Sides(before, now, k, Viewpoint::kSun);
+          Grazes(now, k, Viewpoint::kEarth);
+          Grazes(now, k, Viewpoint::kSun);
         }
         if (haveMiddle) Elongations(middle.scene, before.scene, now.scene);
       }
@@ -74,18 +74,18 @@ class Finder {
 
   // The moons whose greatest elongations are sought are looked at every time;
   // any other only once it may have come near the globe since it was last
-  // seen clear of it. The classic model's moons move in small jumps (their
+  // seen clear of it. Moons on circular orbits (the classic model's) move in small jumps (their
   // times are single floats), which no speed bounds: every moon every time.
   Look LookAt(double t) {
-    if (!search_.moons) return {maker_.At(t, false), 0};
-    if (maker_.Model() == MoonModel::kClassic) return {maker_.At(t, true), kEveryMoon};
+    if (!search_.moons) return {maker_.At(t, kNoMoon), 0};
+    if (!maker_.Sky().PlacesMoonsInSpace()) return {maker_.At(t), kEveryMoon};
     unsigned which = 0;
     for (int k = 1; k <= 8; ++k) {
       const bool elongating =
           std::find(kElongating.begin(), kElongating.end(), k) != kElongating.end();
       if (elongating || t >= quietUntil_[static_cast<std::size_t>(k)]) which |= 1u << k;
     }
-    Look look{maker_.At(t, true, which), which};
+    Look look{maker_.At(t, which), which};
     for (int k = 1; k <= 8; ++k) {
       if (which & (1u << k))
         quietUntil_[static_cast<std::size_t>(k)] = t + QuietDays(look.scene, k);
@@ -114,45 +114,45 @@ class Finder {
     return clear / speed / 86400;
   }
 
-  static Side SideOf(const Look& look, int k, bool fromSun) {
+  static Side SideOf(const Look& look, int k, Viewpoint from) {
     if (!(look.looked & (1u << k))) return Side::kClear;
-    return SideFrom(look.scene, k, fromSun);
+    return SideFrom(look.scene, k, from);
   }
 
  private:
   // The globe's sides seen from the Earth (or the Sun) at two looks: each
   // change opens or closes an event.
-  void Sides(const Look& l0, const Look& l1, int k, bool fromSun) {
-    const Side a = SideOf(l0, k, fromSun), b = SideOf(l1, k, fromSun);
+  void Sides(const Look& l0, const Look& l1, int k, Viewpoint from) {
+    const Side a = SideOf(l0, k, from), b = SideOf(l1, k, from);
     if (a == b) return;
     const double t = Bisect(
         l0.scene.jdUt, l1.scene.jdUt,
-        [&](double when) { return SideFrom(maker_.At(when, true, 1u << k), k, fromSun) == a; },
+        [&](double when) { return SideFrom(maker_.At(when, 1u << k), k, from) == a; },
         0.5 * kSecond);
-    if (a != Side::kClear) Close(k, KindSeen(fromSun, a == Side::kInFront), t);
-    if (b != Side::kClear) Open(k, KindSeen(fromSun, b == Side::kInFront), t);
+    if (a != Side::kClear) Close(k, KindSeen(from, a == Side::kInFront), t);
+    if (b != Side::kClear) Open(k, KindSeen(from, b == Side::kInFront), t);
   }
 
   // The kind of a moon's event in front of the globe or behind it, seen from
   // the Sun or the Earth.
-  static EventKind KindSeen(bool fromSun, bool front) {
-    if (fromSun) return front ? EventKind::kShadowTransit : EventKind::kEclipse;
+  static EventKind KindSeen(Viewpoint from, bool front) {
+    if (from == Viewpoint::kSun) return front ? EventKind::kShadowTransit : EventKind::kEclipse;
     return front ? EventKind::kTransit : EventKind::kOccultation;
   }
 
   // Moon k's centre against the outline grown by `grow` km, as a function of
   // time, from the Sun or the Earth (< 0 inside).
-  std::function<double(double)> Measure(int k, bool fromSun, double grow) {
-    return [this, k, fromSun, grow](double t) {
-      return OutlineMeasure(maker_.At(t, true, 1u << k), k, fromSun, grow);
+  std::function<double(double)> Measure(int k, Viewpoint from, double grow) {
+    return [this, k, from, grow](double t) {
+      return OutlineMeasure(maker_.At(t, 1u << k), k, from, grow);
     };
   }
 
   // A partial event: the centre's measure against the outline at its least
   // between three looks, still outside, while the moon's disc (or its
   // shadow's umbra) overlaps the outline there.
-  void Grazes(const Look& look, int k, bool fromSun) {
-    Near& near = near_[static_cast<std::size_t>(k)][fromSun ? 1 : 0];
+  void Grazes(const Look& look, int k, Viewpoint from) {
+    Near& near = near_[static_cast<std::size_t>(k)][from == Viewpoint::kSun ? 1 : 0];
     if (!(look.looked & (1u << k))) {
       near.looks = 0;
       return;
@@ -161,33 +161,33 @@ class Finder {
     // equatorial radius, less 1: a moon that far out is counted as just that
     // far, which keeps every least measure below it.
     constexpr double kFar = 0.25;
-    const Vec3 v = ViewedOffset(look.scene, k, fromSun);
-    const double along = Dot(v, ViewAxis(look.scene, fromSun));
+    const Vec3 v = ViewedOffset(look.scene, k, from);
+    const double along = Dot(v, ViewAxis(look.scene, from));
     const double across = std::sqrt(std::max(Dot(v, v) - along * along, 0.0));
     const double m =
-        across / kEquatorialRadiusKm - 1 > kFar ? kFar : OutlineMeasure(look.scene, k, fromSun, 0);
+        across / kEquatorialRadiusKm - 1 > kFar ? kFar : OutlineMeasure(look.scene, k, from, 0);
     if (near.looks >= 2 && near.m1 > 0 && near.m1 < near.m0 && near.m1 <= m &&
         near.m1 < 3 * MoonOf(k).radiusKm / kEquatorialRadiusKm) {
-      const auto centre = Measure(k, fromSun, 0);
+      const auto centre = Measure(k, from, 0);
       const double t = GoldenMaximum(
           near.t0, look.scene.jdUt, [&](double when) { return -centre(when); }, kSecond);
-      const Scene deepest = maker_.At(t, true, 1u << k);
-      const bool front = Dot(ViewedOffset(deepest, k, fromSun), ViewAxis(deepest, fromSun)) > 0;
+      const Scene deepest = maker_.At(t, 1u << k);
+      const bool front = Dot(ViewedOffset(deepest, k, from), ViewAxis(deepest, from)) > 0;
       Event e;
-      e.kind = KindSeen(fromSun, front);
+      e.kind = KindSeen(from, front);
       e.moon = k;
       e.time = e.start = e.end = t;
-      if (OutlineMeasure(deepest, k, fromSun, 0) <= 0) {
+      if (OutlineMeasure(deepest, k, from, 0) <= 0) {
         // The centre crossed after all, between two looks (a crossing of
         // under four minutes near the limb): an event like any other.
-        e.start = Root(centre, t, true);
-        e.end = Root(centre, t, false);
+        e.start = Root(centre, t, Edge::kIn);
+        e.end = Root(centre, t, Edge::kOut);
         if (!std::isnan(e.start) && !std::isnan(e.end)) {
           e.time = (e.start + e.end) / 2;
           Contacts(e);
           found_.push_back(e);
         }
-      } else if (OutlineMeasure(deepest, k, fromSun, GrowthsFor(e, deepest).outer) < 0) {
+      } else if (OutlineMeasure(deepest, k, from, GrowthsFor(e, deepest).outer) < 0) {
         e.partial = true;
         Contacts(e);
         e.start = e.contacts[0];
@@ -222,10 +222,13 @@ class Finder {
   // toward the change (along f's slope, a minute at least) for at most six
   // hours, then narrowed by the Illinois rule to half a second; NaN if there
   // is none.
-  static double Root(const std::function<double(double)>& f, double t, bool entering) {
+  // The change sought: f falling below zero as the moon goes in (searched
+  // backward from inside), or rising above it as the moon comes out.
+  enum class Edge { kIn, kOut };
+  static double Root(const std::function<double(double)>& f, double t, Edge edge) {
     constexpr double kStep = 1.0 / 1440, kReach = 0.25;  // days
     double a = t, fa = f(a);
-    const double dir = (fa < 0) == entering ? -1 : 1;
+    const double dir = (fa < 0) == (edge == Edge::kIn) ? -1 : 1;
     double b = a + dir * kStep, fb = f(b);
     while ((fb < 0) == (fa < 0)) {
       // On along the line through the last two values, a fifth beyond where
@@ -290,19 +293,21 @@ class Finder {
     e.contacts = {kNaN, kNaN, kNaN, kNaN};
     e.penumbraStart = e.penumbraEnd = kNaN;
     const int k = e.moon;
-    const bool fromSun = e.kind == EventKind::kShadowTransit || e.kind == EventKind::kEclipse;
-    const Growths g = GrowthsFor(e, maker_.At(e.time, true, 1u << k));
-    const auto outside = Measure(k, fromSun, g.outer), inside = Measure(k, fromSun, g.inner);
-    e.contacts[0] = Root(outside, e.start, true);
-    e.contacts[3] = Root(outside, e.end, false);
+    const Viewpoint from = e.kind == EventKind::kShadowTransit || e.kind == EventKind::kEclipse
+                               ? Viewpoint::kSun
+                               : Viewpoint::kEarth;
+    const Growths g = GrowthsFor(e, maker_.At(e.time, 1u << k));
+    const auto outside = Measure(k, from, g.outer), inside = Measure(k, from, g.inner);
+    e.contacts[0] = Root(outside, e.start, Edge::kIn);
+    e.contacts[3] = Root(outside, e.end, Edge::kOut);
     if (inside(e.time) < 0) {  // wholly inside at the middle: not a grazing event
-      e.contacts[1] = Root(inside, e.start, true);
-      e.contacts[2] = Root(inside, e.end, false);
+      e.contacts[1] = Root(inside, e.start, Edge::kIn);
+      e.contacts[2] = Root(inside, e.end, Edge::kOut);
     }
-    if (fromSun && k == kTitan) {
-      const auto penumbral = Measure(k, fromSun, g.penumbra);
-      e.penumbraStart = Root(penumbral, e.start, true);
-      e.penumbraEnd = Root(penumbral, e.end, false);
+    if (from == Viewpoint::kSun && k == kTitan) {
+      const auto penumbral = Measure(k, from, g.penumbra);
+      e.penumbraStart = Root(penumbral, e.start, Edge::kIn);
+      e.penumbraEnd = Root(penumbral, e.end, Edge::kOut);
     }
   }
 
@@ -315,9 +320,8 @@ class Finder {
       if (!(d1 > d0 && d1 >= d2)) continue;
       const double t = GoldenMaximum(
           s0.jdUt, s2.jdUt,
-          [&](double when) { return ApparentDistance(maker_.At(when, true, 1u << k), k); },
-          kSecond);
-      const Scene at = maker_.At(t, true, 1u << k);
+          [&](double when) { return ApparentDistance(maker_.At(when, 1u << k), k); }, kSecond);
+      const Scene at = maker_.At(t, 1u << k);
       Event e;
       e.kind = at.eastKm[static_cast<std::size_t>(k)] > 0 ? EventKind::kEastElongation
                                                           : EventKind::kWestElongation;
@@ -342,7 +346,9 @@ class Finder {
       e.northward = v1 >= 0;
       e.time = Bisect(
           s0.jdUt, s1.jdUt,
-          [&](double when) { return (crossing.latitude(maker_.At(when, false)) < 0) == (v0 < 0); },
+          [&](double when) {
+            return (crossing.latitude(maker_.At(when, kNoMoon)) < 0) == (v0 < 0);
+          },
           0.5 * kSecond);
       found_.push_back(e);
     }
@@ -457,10 +463,11 @@ std::string EventText(const Event& e) {
   return (e.partial ? "partial " : "") + KindText(e.kind);
 }
 
-std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search) {
+std::vector<Event> FindEvents(const SkySource& sky, double fromJd, double toJd,
+                              EventSearch search) {
   std::vector<Event> events;
-  if (search.moons || search.crossings) events = Finder(model, search).Run(fromJd, toJd);
-  if (!search.mutual || model != MoonModel::kPrecise) return events;
+  if (search.moons || search.crossings) events = Finder(sky, search).Run(fromJd, toJd);
+  if (!search.mutual || !sky.PlacesMoonsInSpace()) return events;
   std::vector<Event> mutual;
   for (const MutualEvent& m : FindMutualEvents(fromJd, toJd)) {
     Event e;

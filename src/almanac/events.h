@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "almanac/mutual.h"
+#include "ephemeris/sky_source.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -81,7 +82,8 @@ std::string ShapeText(MutualShape shape);
 struct EventSearch {
   bool moons = true;      // transits, occultations, shadows, eclipses, elongations
   bool crossings = true;  // the ring plane
-  bool mutual = false;    // the moons' mutual occultations and eclipses (precise model only)
+  bool mutual = false;  // the moons' mutual occultations and eclipses (only where the model places
+                        // the moons in space)
 };
 
 // The search looks this often, days: anything that lasts longer (and so
@@ -92,6 +94,7 @@ inline constexpr double kSearchStepDays = 4.0 / 1440;
 
 // Every event whose time lies in [fromJd, toJd), in time order, each instant
 // refined to the second.
-std::vector<Event> FindEvents(MoonModel model, double fromJd, double toJd, EventSearch search = {});
+std::vector<Event> FindEvents(const SkySource& sky, double fromJd, double toJd,
+                              EventSearch search = {});
 
 }  // namespace ringeye

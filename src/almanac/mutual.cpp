@@ -13,6 +13,7 @@
 #include "ephemeris/moon_light.h"
 #include "ephemeris/moon_spans.h"
 #include "ephemeris/precise_sky.h"
+#include "ephemeris/sky_source.h"
 #include "shell/moon_table.h"
 
 namespace ringeye {
@@ -43,7 +44,7 @@ class Sky {
  public:
   Sky() {
     InitialiseState(state_);
-    state_.moonModel = MoonModel::kPrecise;
+    state_.sky = &PreciseSky();
     state_.moonSpans.cut = MoonSpans::Cut::kAlmanac;
   }
   Snapshot At(double jdUt) {

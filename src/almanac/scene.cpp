@@ -7,6 +7,7 @@
 #include "ephemeris/precise_sky.h"
 #include "ephemeris/sky_geometry.h"
 #include "ephemeris/vectors.h"
+#include "shell/moon_table.h"
 #include "time/civil_time.h"
 
 namespace ringeye {
@@ -45,25 +46,25 @@ Side SideSeenFromEarth(const Scene& scene, int k) {
   return SideOfGlobeAt(scene, ApparentOffset(scene, k), kTowardEarth);
 }
 
-Vec3 ViewedOffset(const Scene& scene, int k, bool fromSun) {
-  return fromSun ? scene.moon[static_cast<std::size_t>(k)] : ApparentOffset(scene, k);
+Vec3 ViewedOffset(const Scene& scene, int k, Viewpoint from) {
+  return from == Viewpoint::kSun ? scene.moon[static_cast<std::size_t>(k)]
+                                 : ApparentOffset(scene, k);
 }
 
-double OutlineMeasure(const Scene& scene, int k, bool fromSun, double grow) {
-  return OutlineMeasureAt(ViewedOffset(scene, k, fromSun), scene.pole, ViewAxis(scene, fromSun),
-                          grow);
+double OutlineMeasure(const Scene& scene, int k, Viewpoint from, double grow) {
+  return OutlineMeasureAt(ViewedOffset(scene, k, from), scene.pole, ViewAxis(scene, from), grow);
 }
 
 double EarthRingLatitude(const Scene& scene) { return std::asin(scene.pole[2]); }
 double SunRingLatitude(const Scene& scene) { return std::asin(Dot(scene.pole, scene.sun)); }
 
-SceneMaker::SceneMaker(MoonModel model) {
+SceneMaker::SceneMaker(const SkySource& sky) {
   InitialiseState(state_);
-  state_.moonModel = model;
+  state_.sky = &sky;
   state_.moonSpans.cut = MoonSpans::Cut::kAlmanac;
 }
 
-Scene SceneMaker::At(double jdUt, bool withMoons, unsigned which) {
+Scene SceneMaker::At(double jdUt, unsigned which) {
   Scene scene;
   scene.jdUt = jdUt;
   const PrecisePlanets p = PrecisePlanetsAt(jdUt, state_.earthNodes, state_.saturnNodes);
@@ -71,10 +72,10 @@ Scene SceneMaker::At(double jdUt, bool withMoons, unsigned which) {
   scene.sun = InFrame(p, p.saturn, -1 / sunDistance);
   scene.sunDistanceKm = sunDistance * kAuKm;
 
-  if (state_.moonModel == MoonModel::kPrecise) {
+  if (Sky().PlacesMoonsInSpace()) {
     scene.pole = InFrame(p, p.pole, 1);
     scene.polePositionAngle = PolePositionAngle(p);
-    if (!withMoons) return scene;
+    if (which == kNoMoon) return scene;
     const std::array<Vec3, 9> seen = PreciseMoonsSeen(p, state_.moonSpans, which);
     for (std::size_t k = 1; k <= 8; ++k) {
       if (!(which & (1u << k))) continue;
@@ -98,11 +99,11 @@ Scene SceneMaker::At(double jdUt, bool withMoons, unsigned which) {
   ComputeSkyGeometry(s);
   const double tilt = static_cast<double>(s.ringTiltFromEarth);
   scene.pole = {0, std::cos(tilt), -std::sin(tilt)};
-  if (!withMoons) return scene;
+  if (which == kNoMoon) return scene;
   for (int k = 1; k <= 8; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const OffsetKm o = MoonOffsetKm(s, 1, k);
-    const double orbitTilt = k == 8 ? static_cast<double>(s.iapetusOrbitTilt) : tilt;
+    const OffsetKm o = MoonOffsetKm(s, kEarthView, k);
+    const double orbitTilt = k == kIapetus ? static_cast<double>(s.iapetusOrbitTilt) : tilt;
     const double r = static_cast<double>(s.orbitRadiusKm[i]);
     const double toward =
         r * std::cos(static_cast<double>(s.satelliteAngle[i])) * std::cos(orbitTilt);

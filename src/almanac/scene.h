@@ -9,6 +9,7 @@
 
 #include "ephemeris/globe.h"
 #include "ephemeris/precise_sky.h"
+#include "ephemeris/sky_source.h"
 #include "ephemeris/tass17.h"
 #include "shell/observation_state.h"
 
@@ -36,6 +37,10 @@ inline constexpr Vec3 kTowardEarth = {0, 0, 1};
 // Which of a globe's sides a moon stands on as seen from one direction.
 enum class Side { kClear, kInFront, kBehind };
 
+// Where a moon is seen from: the Earth (the moon against the globe) or the
+// Sun (its shadow against the globe).
+enum class Viewpoint { kEarth, kSun };
+
 // Where moon k stands against the globe's flattened outline seen from far off
 // in the unit direction toward (the Sun: scene.sun): clear of the outline, or
 // with its centre inside it, nearer the viewer or beyond.
@@ -45,22 +50,22 @@ Side SideOfGlobe(const Scene& scene, int k, const Vec3& toward);
 Side SideSeenFromEarth(const Scene& scene, int k);
 
 // One of the two: from the Sun (scene.sun) or from the Earth.
-inline Side SideFrom(const Scene& scene, int k, bool fromSun) {
-  return fromSun ? SideOfGlobe(scene, k, scene.sun) : SideSeenFromEarth(scene, k);
+inline Side SideFrom(const Scene& scene, int k, Viewpoint from) {
+  return from == Viewpoint::kSun ? SideOfGlobe(scene, k, scene.sun) : SideSeenFromEarth(scene, k);
 }
 
 // Moon k's place as seen from the Sun (its place in the frame) or from the
 // Earth (its apparent offset), and the unit direction of that viewer.
-Vec3 ViewedOffset(const Scene& scene, int k, bool fromSun);
-inline Vec3 ViewAxis(const Scene& scene, bool fromSun) {
-  return fromSun ? scene.sun : kTowardEarth;
+Vec3 ViewedOffset(const Scene& scene, int k, Viewpoint from);
+inline Vec3 ViewAxis(const Scene& scene, Viewpoint from) {
+  return from == Viewpoint::kSun ? scene.sun : kTowardEarth;
 }
 
 // Where moon k's centre stands against the outline grown by `grow` km on
 // both of its axes (shrunk when negative), seen from the Earth (by the
 // apparent offset) or from the Sun: the outline's normalised radius through
 // the centre minus 1 (< 0 inside).
-double OutlineMeasure(const Scene& scene, int k, bool fromSun, double grow);
+double OutlineMeasure(const Scene& scene, int k, Viewpoint from, double grow);
 
 // Moon k's apparent offset from Saturn's centre on the sky, km: x along the
 // rings' line, y toward the projected pole (z as it stands).
@@ -70,15 +75,18 @@ Vec3 ApparentOffset(const Scene& scene, int k);
 double EarthRingLatitude(const Scene& scene);
 double SunRingLatitude(const Scene& scene);
 
+// No moon in a scene: the planets alone.
+inline constexpr unsigned kNoMoon = 0;
+
 // Computes scenes one after another, keeping the planets' node caches.
 class SceneMaker {
  public:
-  explicit SceneMaker(MoonModel model);
-  // The scene at jdUt; without moons only the pole, the Sun and the angle;
-  // in the precise model only the moons whose bit (1 << k) is set in which
-  // (every moon in the classic one).
-  Scene At(double jdUt, bool withMoons = true, unsigned which = kEveryMoon);
-  MoonModel Model() const { return state_.moonModel; }
+  explicit SceneMaker(const SkySource& sky);
+  // The scene at jdUt with the moons whose bit (1 << k) is set in which
+  // (with moons on circular orbits, every moon when any is asked for); with
+  // kNoMoon only the pole, the Sun and the angle.
+  Scene At(double jdUt, unsigned which = kEveryMoon);
+  const SkySource& Sky() const { return *state_.sky; }
 
  private:
   ObservationState state_;  // the classic sky and the precise model's caches

@@ -19,7 +19,7 @@ Tonight TonightAt(const Site& site, double nowJd, Twilight twilight, double aper
   search.crossings = false;
   search.mutual = true;
   ApertureSky telescope(apertureMm);
-  for (const Event& e : FindEvents(MoonModel::kPrecise, out.fromJd, out.toJd, search)) {
+  for (const Event& e : FindEvents(PreciseSky(), out.fromJd, out.toJd, search)) {
     // Any part of it seen: from its first contact to its last.
     const Span span = SpanOf(e);
     const auto part = sky.ObservablePart(span.from, span.to, kVisibleAltitude, twilight);

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "ephemeris/precise_sky.h"
+#include "ephemeris/sky_source.h"
 #include "ephemeris/vectors.h"
+#include "shell/moon_table.h"
 
 namespace ringeye {
 
@@ -82,23 +83,6 @@ void MoonAngles(ObservationState& s) {
   }
 }
 
-void IapetusOrbit(ObservationState& s) {
-  s.iapetusPoleCoDeclination = Single((90 - kIapetusPole.declinationDeg) * D(s.degToRad));
-  // Hours to radians with the record's pi: h * 2pi / 24.
-  s.iapetusPoleRightAscension = Single(kIapetusPole.rightAscensionHours * 2 * D(s.pi) / 24);
-  const double d = D(s.saturnCoDeclination), ra = D(s.saturnRightAscension);
-  s.iapetusOrbitTilt = Single(
-      std::asin(PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
-  const Vec3 S = Direction(d, ra);  // toward Saturn
-  const Vec3 P = Direction(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension));  // ring pole
-  const Vec3 Q = Direction(D(s.iapetusPoleCoDeclination),
-                           D(s.iapetusPoleRightAscension));  // pole of Iapetus's orbit
-  // The triple product S . (P x Q), term by term in the classic order.
-  const double t = S[0] * P[1] * Q[2] - S[0] * P[2] * Q[1] + S[1] * P[2] * Q[0] -
-                   S[1] * P[0] * Q[2] + S[2] * P[0] * Q[1] - S[2] * P[1] * Q[0];
-  s.iapetusOrbitRotation = Single(-std::asin(t));
-}
-
 }  // namespace
 
 double FullCircleAngleUnrounded(double y, double x, float pi) {
@@ -119,7 +103,9 @@ float FullCircleAngle(double y, double x, float pi) {
   return Single(FullCircleAngleUnrounded(y, x, pi));
 }
 
-void ComputeSkyGeometry(ObservationState& s) {
+void ComputeSkyGeometry(ObservationState& s) { SkyOf(s).Fill(s); }
+
+void ComputeClassicSky(ObservationState& s) {
   const double twoPi = 2 * D(s.pi);
   JulianDate(s);
   s.daysSinceEpoch = Single(s.julianDate - s.epochJd);
@@ -180,39 +166,42 @@ void ComputeSkyGeometry(ObservationState& s) {
   s.ringTiltFromEarth =
       Single(std::asin(PoleDot(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension),
                                D(s.saturnCoDeclination), D(s.saturnRightAscension))));
-  if (s.moonModel == MoonModel::kPrecise) ComputePreciseSky(s);
-  // The apparent orbit drawn for key o, turned as Saturn now stands in the
-  // model in use.
-  IapetusOrbit(s);
 }
 
-bool MoonInFront(const ObservationState& s, int k) {
-  if (s.moonModel == MoonModel::kPrecise) return s.moonDepthKm[Ix(k)] < 0;
-  return std::cos(D(s.satelliteAngle[Ix(k)])) > 0;
+void TurnIapetusOrbit(ObservationState& s) {
+  s.iapetusPoleCoDeclination = Single((90 - kIapetusPole.declinationDeg) * D(s.degToRad));
+  // Hours to radians with the record's pi: h * 2pi / 24.
+  s.iapetusPoleRightAscension = Single(kIapetusPole.rightAscensionHours * 2 * D(s.pi) / 24);
+  const double d = D(s.saturnCoDeclination), ra = D(s.saturnRightAscension);
+  s.iapetusOrbitTilt = Single(
+      std::asin(PoleDot(D(s.iapetusPoleCoDeclination), D(s.iapetusPoleRightAscension), d, ra)));
+  const Vec3 S = Direction(d, ra);  // toward Saturn
+  const Vec3 P = Direction(D(s.ringPoleCoDeclination), D(s.ringPoleRightAscension));  // ring pole
+  const Vec3 Q = Direction(D(s.iapetusPoleCoDeclination),
+                           D(s.iapetusPoleRightAscension));  // pole of Iapetus's orbit
+  // The triple product S . (P x Q), term by term in the classic order.
+  const double t = S[0] * P[1] * Q[2] - S[0] * P[2] * Q[1] + S[1] * P[2] * Q[0] -
+                   S[1] * P[0] * Q[2] + S[2] * P[0] * Q[1] - S[2] * P[1] * Q[0];
+  s.iapetusOrbitRotation = Single(-std::asin(t));
 }
+
+bool MoonInFront(const ObservationState& s, int k) { return SkyOf(s).InFront(s, k); }
 
 OffsetKm OrbitOffsetKm(const ObservationState& s, int view, int k, double theta) {
   const double r = D(s.orbitRadiusKm[Ix(k)]);  // radius of the circular orbit, km
   const double u = -r * std::sin(theta);       // to the right, km
-  if (view == 2) return {u, r * std::cos(theta)};
+  if (view == kPolarView) return {u, r * std::cos(theta)};
   // Seen from the Earth the orbit is an ellipse squeezed by the tilt of its plane.
-  const double tilt = k == 8 ? D(s.iapetusOrbitTilt) : D(s.ringTiltFromEarth);
+  const double tilt = k == kIapetus ? D(s.iapetusOrbitTilt) : D(s.ringTiltFromEarth);
   return {u, r * std::cos(theta) * std::sin(tilt)};
 }
 
 double OrbitTurn(const ObservationState& s, int view, int k) {
-  return view == 1 && k == 8 ? D(s.iapetusOrbitRotation) : 0.0;
+  return view == kEarthView && k == kIapetus ? D(s.iapetusOrbitRotation) : 0.0;
 }
 
 OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k) {
-  if (s.moonModel == MoonModel::kPrecise) {
-    const std::size_t i = Ix(k);
-    return {s.moonAlongRingsKm[i], view == 2 ? s.moonTowardEarthKm[i] : s.moonTowardPoleKm[i]};
-  }
-  const OffsetKm o = OrbitOffsetKm(s, view, k, D(s.satelliteAngle[Ix(k)]));
-  if (view != 1 || k != 8) return o;
-  const double rho = OrbitTurn(s, view, k);
-  return {std::cos(rho) * o.u + std::sin(rho) * o.w, -std::sin(rho) * o.u + std::cos(rho) * o.w};
+  return SkyOf(s).Offset(s, view, k);
 }
 
 }  // namespace ringeye

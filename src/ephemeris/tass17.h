@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ephemeris/vectors.h"
+#include "shell/moon_table.h"
 
 namespace ringeye {
 
@@ -35,7 +36,7 @@ std::array<MoonVectors, 8> TassMoonsAt(double jdTdb, TassFrame frame);
 MoonVectors TassMoonAt(int index, double jdTdb, TassFrame frame);
 
 // Ringeye's moon k (1..8, by orbital radius: Hyperion 7, Iapetus 8) in TASS order.
-inline int TassIndex(int k) { return k == 7 ? 7 : (k == 8 ? 6 : k - 1); }
+inline int TassIndex(int k) { return k == kHyperion ? 7 : (k == kIapetus ? 6 : k - 1); }
 
 // The rotation from the J2000 ecliptic to the J2000 equator that the TASS
 // frames imply (kToEquator times the transpose of kToEcliptic).

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "ephemeris/sky_source.h"
+
 namespace ringeye {
 
 namespace {
@@ -48,7 +50,7 @@ void ShowDataTable(ObservationState& s, Facility& io) {
        {Single(std::fabs(D(s.ringRadiusKm[4]) * D(s.saturnAngularDiameter) *
                          std::sin(D(s.ringTiltFromEarth)) / D(s.saturnRadiusKm)))});
   io.PrintText("", true);
-  if (s.moonModel == MoonModel::kPrecise) {
+  if (SkyOf(s).PlacesMoonsInSpace()) {
     // The real sky: each moon's brightness for the instant, and where it
     // stands from Saturn's centre as an observer measures it (separation,
     // position angle from north through east).

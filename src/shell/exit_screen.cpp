@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ephemeris/sky_source.h"
 #include "platform/palette.h"
 
 namespace ringeye {
@@ -23,7 +24,7 @@ std::string Framed(int lead, const std::string& text) {
 
 }  // namespace
 
-void ShowExitScreen(Facility& io, MoonModel model) {
+void ShowExitScreen(Facility& io, const SkySource& sky) {
   io.SetTextMode();
   io.ClearScreen();
   io.SetTextColour(colour::kLightGrey);
@@ -45,19 +46,19 @@ void ShowExitScreen(Facility& io, MoonModel model) {
   for (const auto& row : rows) io.PrintText(row, true);
   for (int i = 0; i < 3; ++i) io.PrintText("", true);
 
-  const char* const credits[] = {
+  const std::string_view credits[] = {
       "Ringeye 2.0",
       "Saturn, its rings and its eight classical moons",
       "as they stand at any instant, for the telescope",
-      model == MoonModel::kPrecise ? "Positions from TASS 1.7 (moons) and VSOP87 (planets)"
-                                   : "Positions from mean orbital elements of 1980",
+      sky.Credits(),
       "Clear skies!",
   };
-  for (const char* line : credits) {
+  for (const std::string_view line : credits) {
     io.PrintTab(16);
-    const int length = static_cast<int>(std::string(line).size());
+    const int length = static_cast<int>(line.size());
     const int lead = (80 - length) / 2 - 15;
-    io.PrintText(std::string(static_cast<std::size_t>(lead > 0 ? lead : 0), ' ') + line, true);
+    io.PrintText(
+        std::string(static_cast<std::size_t>(lead > 0 ? lead : 0), ' ') + std::string(line), true);
   }
   io.PrintText("", true);
   io.PrintText("", true);

@@ -62,7 +62,7 @@ void FirstCommands(ObservationState& s, Facility& io, const std::string& key) {
     ComputeSkyGeometry(s);
     DrawWholeScreen(s, io);
   }
-  if (Is(key, 'x')) ShowExitScreen(io, s.moonModel);
+  if (Is(key, 'x')) ShowExitScreen(io, SkyOf(s));
 }
 
 }  // namespace
@@ -112,18 +112,18 @@ void RunMainLoop(ObservationState& s, Facility& io) {
   }
 }
 
-int RunProgram(ObservationState& s, Facility& io, MoonModel model, bool computerZone,
+int RunProgram(ObservationState& s, Facility& io, const SkySource& sky, bool computerZone,
                float fieldArcmin) {
   try {
     try {
       InitialiseState(s);
-      s.moonModel = model;
+      s.sky = &sky;
       s.fieldArcmin = fieldArcmin;
       s.offsetFromClock = computerZone;
       ShowTitleAndConfigure(s, io);
       RunMainLoop(s, io);
     } catch (const QuitRequest&) {
-      ShowExitScreen(io, s.moonModel);
+      ShowExitScreen(io, SkyOf(s));
     }
   } catch (const ProgramEnd& end) {
     return end.status;

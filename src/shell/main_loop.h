@@ -2,6 +2,7 @@
 // dispatch, and the run of the whole program with its endings.
 #pragma once
 
+#include "ephemeris/sky_source.h"
 #include "platform/facility.h"
 #include "shell/observation_state.h"
 
@@ -13,11 +14,11 @@ namespace ringeye {
 // The whole program: InitialiseState, the title screen, the main loop. Returns
 // the exit status: 0 after the exit screen (key x or a closed window), 1
 // after a fatal facility error (its message on standard error). The moons
-// follow the given model; with computerZone the offset to Universal Time
+// follow the given model of the sky; with computerZone the offset to Universal Time
 // follows the computer's time zone unless one is typed at the title; a
 // fieldArcmin above 0 draws an eyepiece's field of that many arcminutes
 // around Saturn in the telescope view.
-int RunProgram(ObservationState& s, Facility& io, MoonModel model = MoonModel::kClassic,
+int RunProgram(ObservationState& s, Facility& io, const SkySource& sky = ClassicSky(),
                bool computerZone = false, float fieldArcmin = 0);
 
 }  // namespace ringeye

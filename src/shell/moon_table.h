@@ -26,8 +26,10 @@ struct MoonFacts {
 inline constexpr int kMoonCount = 8;
 
 // Moons named where the program treats them apart.
+inline constexpr int kMimas = 1;
 inline constexpr int kRhea = 5;
 inline constexpr int kTitan = 6;
+inline constexpr int kHyperion = 7;
 inline constexpr int kIapetus = 8;
 
 // Radii: the IAU's mean radii of the moons.

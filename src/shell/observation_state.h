@@ -20,6 +20,8 @@ namespace ringeye {
 inline constexpr int kMoonSlots = 11;
 // Views: 1 = Earth view, 2 = polar view; index 0 is spare.
 inline constexpr int kViewSlots = 3;
+inline constexpr int kEarthView = 1;  // the telescope view, as the Earth sees Saturn
+inline constexpr int kPolarView = 2;  // the view from above Saturn's north pole
 
 template <typename T>
 using MoonColumn = std::array<T, kMoonSlots>;
@@ -32,19 +34,8 @@ struct SignedLabels {
   const std::string& operator[](int sign) const { return slot[static_cast<std::size_t>(sign + 1)]; }
 };
 
-// Which model places the moons and Saturn: the classic mean circular orbits
-// (the default) or the precise model (TASS 1.7 moons, VSOP87 planets).
-enum class MoonModel { kClassic, kPrecise };
-
-// "classic" or "precise", as the programs' --moons option takes it.
-inline const char* MoonModelName(MoonModel m) {
-  return m == MoonModel::kPrecise ? "precise" : "classic";
-}
-inline bool ParseMoonModel(const std::string& text, MoonModel& m) {
-  if (text != "classic" && text != "precise") return false;
-  m = text == "precise" ? MoonModel::kPrecise : MoonModel::kClassic;
-  return true;
-}
+// The model of the sky (ephemeris/sky_source.h).
+class SkySource;
 
 // Heliocentric positions of one planet at evenly spaced instants (nodes),
 // kept so that the planetary theory is called once a node; positions
@@ -201,13 +192,15 @@ struct ObservationState {
   // ---- Data table ----
   float saturnAngularDiameter = 0;  // Saturn's apparent equatorial diameter, arcseconds
 
-  // ---- Precise model (written by ComputeSkyGeometry when moonModel is kPrecise;
+  // ---- Precise model (written by ComputeSkyGeometry when the model places
+  // the moons in space;
   // it then also overwrites Saturn's geometry above: right ascension,
   // declination, distances, heliocentric longitudes, phase angle, ring tilt,
   // light time and the moons' satelliteAngle) ----
-  MoonModel moonModel = MoonModel::kClassic;  // chosen at start, kept by InitialiseState's caller
-  double terrestrialJd = 0;                   // Julian date in TT, days
-  double lightTimeDays = 0;                   // light time from Saturn's centre, days
+  const SkySource* sky = nullptr;      // the model, chosen at start and set by InitialiseState's
+                                       // caller; none: the classic one (SkyOf)
+  double terrestrialJd = 0;            // Julian date in TT, days
+  double lightTimeDays = 0;            // light time from Saturn's centre, days
   double saturnPolePositionAngle = 0;  // position angle of Saturn's north pole, rad, east of north
   MoonColumn<double> moonEastKm{};     // [1..8] sky offset toward increasing RA (J2000), km
   MoonColumn<double> moonNorthKm{};    // [1..8] sky offset toward the celestial pole (J2000), km

@@ -19,8 +19,9 @@ namespace {
 // old mark is painted in the colour under it (the globe or the sky), the new
 // one is drawn unless the globe hides it.
 void MoveEarthMark(ObservationState& s, Facility& io, const EarthArea& area, std::size_t k) {
-  const double oldX = D(s.previousMoonScreenX[1][k]), oldY = D(s.previousMoonScreenY[1][k]);
-  const double newX = D(s.moonScreenX[1][k]), newY = D(s.moonScreenY[1][k]);
+  const double oldX = D(s.previousMoonScreenX[kEarthView][k]),
+               oldY = D(s.previousMoonScreenY[kEarthView][k]);
+  const double newX = D(s.moonScreenX[kEarthView][k]), newY = D(s.moonScreenY[kEarthView][k]);
   if (area.Inside(oldX, oldY)) {
     s.eraseColour = static_cast<float>(
         area.GlobeDistance(oldX, oldY) < area.globe ? colour::kLightGrey : colour::kBlack);
@@ -62,19 +63,20 @@ void RedrawAfterStep(ObservationState& s, Facility& io) {
 
   // The polar view: the old mark erased to black when it moved.
   for (std::size_t k = 1; k <= Ix(s.zoomLevel); ++k) {
-    Place(s, 2, k);
-    if (s.moonScreenX[2][k] != s.previousMoonScreenX[2][k] ||
-        s.moonScreenY[2][k] != s.previousMoonScreenY[2][k]) {
-      io.DrawCircle(s.previousMoonScreenX[2][k], s.previousMoonScreenY[2][k], s.moonDotRadius[k],
-                    colour::kBlack);
+    Place(s, kPolarView, k);
+    if (s.moonScreenX[kPolarView][k] != s.previousMoonScreenX[kPolarView][k] ||
+        s.moonScreenY[kPolarView][k] != s.previousMoonScreenY[kPolarView][k]) {
+      io.DrawCircle(s.previousMoonScreenX[kPolarView][k], s.previousMoonScreenY[kPolarView][k],
+                    s.moonDotRadius[k], colour::kBlack);
     }
-    io.DrawCircle(s.moonScreenX[2][k], s.moonScreenY[2][k], s.moonDotRadius[k], s.moonColour[k]);
+    io.DrawCircle(s.moonScreenX[kPolarView][k], s.moonScreenY[kPolarView][k], s.moonDotRadius[k],
+                  s.moonColour[k]);
   }
 
   s.viewCentreY = static_cast<float>(D(s.screenMaxY) / 4);
   const EarthArea area{s, D(s.saturnRadiusKm) * D(s.pixelsPerKm)};
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
-    Place(s, 1, k);
+    Place(s, kEarthView, k);
     MoveEarthMark(s, io, area, k);
   }
   if (s.fieldArcmin > 0) DrawEyepieceField(s, io);  // over any mark erased across it

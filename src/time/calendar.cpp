@@ -114,21 +114,8 @@ void NormaliseCalendar(ObservationState& s) {
   CarryDay(s.utDay, s.utMonth, s.utYear);
 }
 
-namespace {
-
-// The first and last year the record's model goes to.
-struct YearSpan {
-  double first, last;
-};
-YearSpan SpanOf(const ObservationState& s) {
-  if (s.moonModel == MoonModel::kPrecise) return {kPreciseFirstYear, kPreciseLastYear};
-  return {-D(kYearLimit), D(kYearLimit)};
-}
-
-}  // namespace
-
 bool YearsInRange(const ObservationState& s) {
-  const YearSpan span = SpanOf(s);
+  const YearSpan span = SkyOf(s).Years();
   auto inRange = [&](float y) {
     return std::isfinite(y) && D(y) >= span.first && D(y) <= span.last;
   };
@@ -140,7 +127,7 @@ bool StepStaysInRange(const ObservationState& s, double deltaMinutes) {
   // inside the range cannot leave it: no need to try it.
   constexpr double kShortStep = 1e6;  // minutes
   constexpr double kSafeMargin = 3;   // years
-  const YearSpan span = SpanOf(s);
+  const YearSpan span = SkyOf(s).Years();
   auto wellInside = [&](float y) {
     return D(y) - kSafeMargin > span.first && D(y) + kSafeMargin < span.last;
   };

@@ -2,6 +2,7 @@
 // Universal Time from local time with the user's offset.
 #pragma once
 
+#include "ephemeris/sky_source.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -19,16 +20,8 @@ float MonthLength(float m, float y);
 void NormaliseCalendar(ObservationState& s);
 
 // The years the program goes to: local and Universal Time years finite and
-// within -kYearLimit..kYearLimit, and for the precise model within the span
-// its theories hold for, kPreciseFirstYear..kPreciseLastYear. Beyond, the
-// sky is not computed.
-inline constexpr float kYearLimit = 1e6f;
-inline constexpr float kPreciseFirstYear = 1600;
-inline constexpr float kPreciseLastYear = 2500;
-// Whether the precise model's theories hold in the year.
-inline bool PreciseModelHolds(double year) {
-  return year >= kPreciseFirstYear && year <= kPreciseLastYear;
-}
+// within the years the record's model goes to. Beyond, the sky is not
+// computed.
 bool YearsInRange(const ObservationState& s);
 
 // True when adding deltaMinutes to the minute (seconds to 0) and normalising

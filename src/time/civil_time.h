@@ -21,7 +21,7 @@ struct CivilTime {
 // Which calendar a typed date is checked against.
 enum class Calendar {
   kCivil,    // Gregorian from 1582-10-15, Julian before
-  kClassic,  // the classic model's own: every fourth year a leap year, centuries included
+  kClassic,  // every fourth year a leap year, centuries included (a model's own)
 };
 
 // What a tool takes.

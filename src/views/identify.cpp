@@ -19,8 +19,8 @@ constexpr float kSavedHalf = 10;
 
 void IdentifySatellite(ObservationState& s, Facility& io) {
   const std::size_t k = Ix(s.selectedSatellite);
-  const float x = s.moonScreenX[1][k], y = s.moonScreenY[1][k];
-  const float px = s.moonScreenX[2][k], py = s.moonScreenY[2][k];
+  const float x = s.moonScreenX[kEarthView][k], y = s.moonScreenY[kEarthView][k];
+  const float px = s.moonScreenX[kPolarView][k], py = s.moonScreenY[kPolarView][k];
   const float margin = static_cast<float>(kViewMargin);  // worked in single, as the marks are
   const bool inside =
       x - margin > 0 && x + margin < s.screenMaxX && D(y) < EarthViewLowest(s) && y > margin;
@@ -58,11 +58,13 @@ void ShowOutsideWindow(ObservationState& s, Facility& io) {
 
 void RefreshMoonMarks(const ObservationState& s, Facility& io) {
   for (std::size_t k = 1; k <= Ix(s.zoomLevel); ++k) {
-    io.DrawCircle(s.moonScreenX[2][k], s.moonScreenY[2][k], s.moonDotRadius[k], s.moonColour[k]);
+    io.DrawCircle(s.moonScreenX[kPolarView][k], s.moonScreenY[kPolarView][k], s.moonDotRadius[k],
+                  s.moonColour[k]);
   }
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
-    if (D(s.moonScreenY[1][k]) < EarthViewLowest(s)) {
-      io.DrawCircle(s.moonScreenX[1][k], s.moonScreenY[1][k], s.moonDotRadius[k], s.moonColour[k]);
+    if (D(s.moonScreenY[kEarthView][k]) < EarthViewLowest(s)) {
+      io.DrawCircle(s.moonScreenX[kEarthView][k], s.moonScreenY[kEarthView][k], s.moonDotRadius[k],
+                    s.moonColour[k]);
     }
   }
 }
@@ -75,7 +77,8 @@ int MoonNearPoint(const ObservationState& s, double x, double y, double reach) {
     const auto i = Ix(k);
     for (std::size_t view = 1; view <= 2; ++view) {
       const double mx = D(s.moonScreenX[view][i]), my = D(s.moonScreenY[view][i]);
-      const bool shown = view == 1 ? area.Inside(mx, my) : static_cast<float>(k) <= s.zoomLevel;
+      const bool shown =
+          view == kEarthView ? area.Inside(mx, my) : static_cast<float>(k) <= s.zoomLevel;
       const double distance = std::hypot(mx - x, my - y);
       if (shown && distance <= best) {
         best = distance;

@@ -1,6 +1,7 @@
 // Time lines, moon list and key list.
 #include "views/info_panel.h"
 
+#include "ephemeris/sky_source.h"
 #include "platform/palette.h"
 
 namespace ringeye {
@@ -16,11 +17,11 @@ void PrintTimeLines(const ObservationState& s, Facility& io) {
 
 void DrawInfoPanel(const ObservationState& s, Facility& io) {
   PrintTimeLines(s, io);
-  if (s.moonModel == MoonModel::kPrecise) {
-    // Under the time lines, where the classic screen leaves the row empty and
+  if (const std::string_view label = SkyOf(s).ScreenLabel(); !label.empty()) {
+    // Under the time lines, where a screen without a label leaves the row empty and
     // no view reaches.
     io.SetTextPosition(s.infoRow + 2, 1);
-    io.PrintText("precise moons");
+    io.PrintText(std::string(label));
   }
   io.SetTextPosition(s.infoRow + 4, 1);
   io.PrintText("No. SATELLITE  MAGNITUDE", true);

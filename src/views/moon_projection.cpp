@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ephemeris/sky_geometry.h"
+#include "ephemeris/sky_source.h"
+#include "shell/moon_table.h"
 
 namespace ringeye {
 
@@ -13,9 +15,9 @@ namespace {
 // (and the horizontal one too for a step).
 ScreenPoint FromOffset(const ObservationState& s, int view, const OffsetKm& o,
                        MarkRounding rounding) {
-  const double sc = D(s.pixelsPerKm);                      // pixels per km
-  const double left = -D(s.xSign) * o.u * sc;              // pixels to the left of the centre
-  const double down = view == 1 ? D(s.ySign) * o.w : o.w;  // km, down on the screen
+  const double sc = D(s.pixelsPerKm);          // pixels per km
+  const double left = -D(s.xSign) * o.u * sc;  // pixels to the left of the centre
+  const double down = view == kEarthView ? D(s.ySign) * o.w : o.w;  // km, down on the screen
   const double y = std::floor(down * sc / D(s.pixelAspect)) + D(s.viewCentreY);
   const double x = rounding == MarkRounding::kStep ? D(s.viewCentreX) - std::floor(left)
                                                    : D(s.viewCentreX) - left;
@@ -27,7 +29,7 @@ ScreenPoint FromOffset(const ObservationState& s, int view, const OffsetKm& o,
 ScreenPoint OrbitScreenPoint(const ObservationState& s, int view, int k, double theta,
                              MarkRounding rounding) {
   const OffsetKm o = OrbitOffsetKm(s, view, k, theta);
-  if (view != 1 || k != 8) return FromOffset(s, view, o, rounding);
+  if (view != kEarthView || k != kIapetus) return FromOffset(s, view, o, rounding);
 
   // Iapetus: the squeezed orbit is floored, then turned, then mirrored.
   const double sc = D(s.pixelsPerKm);  // pixels per km
@@ -49,10 +51,10 @@ ScreenPoint OffsetScreenPoint(const ObservationState& s, int view, const OffsetK
 }
 
 ScreenPoint MoonScreenPoint(const ObservationState& s, int view, int k, MarkRounding rounding) {
-  if (s.moonModel == MoonModel::kClassic) {
+  // A moon on a circular orbit goes where the orbit is drawn.
+  if (!SkyOf(s).PlacesMoonsInSpace()) {
     return OrbitScreenPoint(s, view, k, D(s.satelliteAngle[Ix(k)]), rounding);
   }
-  // The precise offsets need no turn, Iapetus's neither.
   return FromOffset(s, view, MoonOffsetKm(s, view, k), rounding);
 }
 

@@ -17,7 +17,7 @@ struct ScreenPoint {
 // whole turned position), so both keep exactly the places they always had.
 enum class MarkRounding { kWholeScreen, kStep };
 
-// Moon k (1..8) in view 1 (Earth view) or 2 (polar view) at orbital angle
+// Moon k (1..8) in a view (kEarthView or kPolarView) at orbital angle
 // theta, rad. Reads the scale (pixelsPerKm), the centre (viewCentreX and the
 // viewCentreY of the view being drawn), the mirror signs and pixelAspect.
 ScreenPoint OrbitScreenPoint(const ObservationState& s, int view, int k, double theta,

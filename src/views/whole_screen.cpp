@@ -7,7 +7,9 @@
 
 #include "ephemeris/constants.h"
 #include "ephemeris/sky_geometry.h"
+#include "ephemeris/sky_source.h"
 #include "platform/palette.h"
+#include "shell/moon_table.h"
 #include "views/info_panel.h"
 #include "views/layout.h"
 #include "views/moon_projection.h"
@@ -45,37 +47,37 @@ void FillRingBands(const ObservationState& s, Facility& io, double cx, double cy
 // Iapetus, on an orbit of its own, turned against the rings; its orbit is
 // drawn only while its mark is on the screen.
 void DrawIapetus(ObservationState& s, Facility& io) {
-  constexpr int k = 8;
+  constexpr int k = kIapetus;
   const double lowest = Px(EarthViewLowest(s));
-  const ScreenPoint p = MoonScreenPoint(s, 1, k, MarkRounding::kWholeScreen);
-  s.moonScreenX[1][k] = p.x;
-  s.moonScreenY[1][k] = p.y;
+  const ScreenPoint p = MoonScreenPoint(s, kEarthView, k, MarkRounding::kWholeScreen);
+  s.moonScreenX[kEarthView][k] = p.x;
+  s.moonScreenY[kEarthView][k] = p.y;
   const double x8 = D(p.x), y8 = D(p.y);
   const bool onScreen = !(x8 > D(s.screenMaxX) || x8 < 0 || y8 > lowest || y8 < 0);
   if (!onScreen) return;
-  const bool precise = s.moonModel == MoonModel::kPrecise;
+  const bool inSpace = SkyOf(s).PlacesMoonsInSpace();
   if (s.showOrbits != 0) {
     // Straight pieces every 2 degrees, kept above the view's lowest row.
-    ScreenPoint from = OrbitScreenPoint(s, 1, k, 0, MarkRounding::kWholeScreen);
+    ScreenPoint from = OrbitScreenPoint(s, kEarthView, k, 0, MarkRounding::kWholeScreen);
     for (int t = 0; t <= 360; t += 2) {
       const ScreenPoint to =
-          OrbitScreenPoint(s, 1, k, Px(t * D(s.degToRad)), MarkRounding::kWholeScreen);
+          OrbitScreenPoint(s, kEarthView, k, Px(t * D(s.degToRad)), MarkRounding::kWholeScreen);
       if (D(from.y) < lowest && D(to.y) < lowest) {
         io.DrawLine(from.x, from.y, to.x, to.y, colour::kDarkGrey);
       }
       from = to;
     }
   }
-  if (!precise) io.DrawCircle(x8, y8, s.moonDotRadius[k], s.moonColour[k]);
+  if (!inSpace) io.DrawCircle(x8, y8, s.moonDotRadius[k], s.moonColour[k]);
 }
 
-// The precise model's marks over the finished picture: a moon behind the
+// The marks of moons placed in space, over the finished picture: a moon behind the
 // globe's outline is hidden, and so is one wholly in Saturn's shadow; one in
 // the shadow's edge is drawn dimmed.
-void DrawPreciseMarks(const ObservationState& s, Facility& io) {
+void DrawMarksInSpace(const ObservationState& s, Facility& io) {
   const EarthArea area{s, D(s.saturnRadiusKm) * D(s.pixelsPerKm)};
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
-    const double x = D(s.moonScreenX[1][k]), y = D(s.moonScreenY[1][k]);
+    const double x = D(s.moonScreenX[kEarthView][k]), y = D(s.moonScreenY[kEarthView][k]);
     if (y < EarthViewLowest(s) && !area.Hides(x, y, MoonInFront(s, static_cast<int>(k))) &&
         MarkShows(s, k)) {
       io.DrawCircle(x, y, s.moonDotRadius[k], MarkColour(s, k));
@@ -92,7 +94,7 @@ void DrawShadowsOnGlobe(ObservationState& s, Facility& io) {
   for (std::size_t k = 1; k <= Ix(s.satelliteCount); ++k) {
     if (s.shadowOnGlobe[k] == 0) continue;
     const ScreenPoint p =
-        OffsetScreenPoint(s, 1, OffsetKm{s.shadowAlongRingsKm[k], s.shadowTowardPoleKm[k]},
+        OffsetScreenPoint(s, kEarthView, OffsetKm{s.shadowAlongRingsKm[k], s.shadowTowardPoleKm[k]},
                           MarkRounding::kWholeScreen);
     const double x = D(p.x), y = D(p.y);
     if (!area.Inside(x, y) || area.GlobeDistance(x, y) > area.globe) continue;
@@ -184,9 +186,10 @@ void DrawPolarView(ObservationState& s, Facility& io) {
 
   for (std::size_t k = 1; k <= Ix(s.zoomLevel); ++k) {
     if (s.showOrbits == 1) io.DrawCircle(cx, cy, Px(D(s.orbitRadiusKm[k]) * sc), colour::kDarkGrey);
-    const ScreenPoint p = MoonScreenPoint(s, 2, static_cast<int>(k), MarkRounding::kWholeScreen);
-    s.moonScreenX[2][k] = p.x;
-    s.moonScreenY[2][k] = p.y;
+    const ScreenPoint p =
+        MoonScreenPoint(s, kPolarView, static_cast<int>(k), MarkRounding::kWholeScreen);
+    s.moonScreenX[kPolarView][k] = p.x;
+    s.moonScreenY[kPolarView][k] = p.y;
     io.DrawCircle(p.x, p.y, s.moonDotRadius[k], s.moonColour[k]);
   }
 }
@@ -242,9 +245,9 @@ void DrawGlobeFront(const ObservationState& s, Facility& io, const RingsPicture&
 void DrawEarthView(ObservationState& s, Facility& io) {
   const double sc = D(s.pixelsPerKm);  // pixels per km
   const double cx = D(s.viewCentreX), cy = D(s.viewCentreY);
-  // The classic marks go under the globe's far half; the precise ones are
-  // drawn last, hidden by their depth.
-  const bool precise = s.moonModel == MoonModel::kPrecise;
+  // Marks on circular orbits go under the globe's far half; marks placed in
+  // space are drawn last, hidden by their depth.
+  const bool inSpace = SkyOf(s).PlacesMoonsInSpace();
 
   const RingsPicture pic = DrawRingsAndGlobe(s, io);
   const std::size_t last = Ix(s.satelliteCount);
@@ -253,18 +256,19 @@ void DrawEarthView(ObservationState& s, Facility& io) {
     if (s.showOrbits == 1 && r * sc * D(pic.aspect) < D(s.screenMaxY) / 4) {
       io.DrawCircle(cx, cy, Px(r * sc), colour::kDarkGrey, Aspect(pic.aspect));
     }
-    const ScreenPoint p = MoonScreenPoint(s, 1, static_cast<int>(k), MarkRounding::kWholeScreen);
-    s.moonScreenX[1][k] = p.x;
-    s.moonScreenY[1][k] = p.y;
-    if (!precise && D(p.y) < EarthViewLowest(s)) {
+    const ScreenPoint p =
+        MoonScreenPoint(s, kEarthView, static_cast<int>(k), MarkRounding::kWholeScreen);
+    s.moonScreenX[kEarthView][k] = p.x;
+    s.moonScreenY[kEarthView][k] = p.y;
+    if (!inSpace && D(p.y) < EarthViewLowest(s)) {
       io.DrawCircle(p.x, p.y, s.moonDotRadius[k], s.moonColour[k]);
     }
   }
   DrawIapetus(s, io);
   DrawGlobeFront(s, io, pic);
-  if (precise) {
+  if (inSpace) {
     DrawShadowsOnGlobe(s, io);
-    DrawPreciseMarks(s, io);
+    DrawMarksInSpace(s, io);
   }
   if (s.fieldArcmin > 0) DrawEyepieceField(s, io);
 }

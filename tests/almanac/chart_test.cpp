@@ -125,22 +125,22 @@ TEST(Chart, CaptionNamesMonthZoneModelAndOrientation) {
   struct Case {
     int zone;
     bool mirror;
-    MoonModel model;
+    const SkySource* model;
     std::vector<std::string> says;
   } cases[] = {
       {0,
        false,
-       MoonModel::kPrecise,
+       &PreciseSky(),
        {"Saturn's moons in September 2025", "days from 0h UT, precise model (TASS 1.7)",
         kInvertedCaption}},
-      {-5, true, MoonModel::kClassic, {"days from 0h UT-5, classic model", kMirroredCaption}},
-      {14, false, MoonModel::kPrecise, {"days from 0h UT+14"}},
+      {-5, true, &ClassicSky(), {"days from 0h UT-5, classic model", kMirroredCaption}},
+      {14, false, &PreciseSky(), {"days from 0h UT+14"}},
   };
   for (const Case& c : cases) {
     ChartOptions o = September2025();
     o.zone = *LocalZone::Read(std::to_string(c.zone));
     o.mirror = c.mirror;
-    o.model = c.model;
+    o.sky = c.model;
     const Chart chart = MakeChart(o);
     for (const std::string& text : c.says) {
       bool found = false;
@@ -220,7 +220,7 @@ TEST(Chart, MoonsStandWhereTheWindowShowsThem) {
                             "2025-09-27 13:10:00"}) {
     SCOPED_TRACE(clock);
     testing::HeadlessRun run(clock);
-    run.Moons(MoonModel::kPrecise).Config(testing::Config0()).Keys("\\r");
+    run.Moons(PreciseSky()).Config(testing::Config0()).Keys("\\r");
     run.Look([&](const Screen& screen, const ObservationState& st) {
       std::string left, right;
       for (int row = 6; row <= 9; ++row) {
@@ -410,7 +410,7 @@ TEST(Chart, DashedWhereTheGlobeHidesAMoon) {
   const double t0 = JulianDayOf({2025, 9, 1, 0, 0, 0}), t1 = JulianDayOf({2025, 10, 1, 0, 0, 0});
   const double plotTop = chart.boxes.back().y, plotBottom = plotTop + chart.boxes.back().height;
   auto timeAt = [&](double y) { return t0 + (y - plotTop) / (plotBottom - plotTop) * (t1 - t0); };
-  const auto events = FindEvents(MoonModel::kPrecise, t0 - 1, t1 + 1);
+  const auto events = FindEvents(PreciseSky(), t0 - 1, t1 + 1);
   std::size_t occultations = 0, dashed = 0;
   for (const Event& e : events)
     occultations += e.kind == EventKind::kOccultation && e.end > t0 && e.start < t1;

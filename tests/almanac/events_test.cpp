@@ -74,7 +74,7 @@ TEST(Events, RingPlaneCrossingsOnThePublishedDates) {
        {{EventKind::kEarthCrossesRings, 2025, 3, 23}, {EventKind::kSunCrossesRings, 2025, 5, 6}}}};
   for (const Span& span : spans) {
     const auto found =
-        FindEvents(MoonModel::kPrecise, span.from, span.to, {.moons = false, .crossings = true});
+        FindEvents(PreciseSky(), span.from, span.to, {.moons = false, .crossings = true});
     ASSERT_EQ(found.size(), span.published.size()) << MinuteText(span.from);
     for (std::size_t i = 0; i < found.size(); ++i) {
       const Crossing& c = span.published[i];
@@ -128,8 +128,8 @@ TEST(Events, TitanAgreesWithPublishedPredictions) {
       {"2025-09-20 shadow begins 05:09", EventKind::kShadowTransit, Jd(2025, 9, 20, 5, 9), true,
        "Sky & Telescope, as reported for 20 September 2025"},
   };
-  const auto found2009 = FindEvents(MoonModel::kPrecise, Jd(2009, 3, 27), Jd(2009, 3, 30));
-  const auto found2025 = FindEvents(MoonModel::kPrecise, Jd(2025, 7, 1), Jd(2025, 9, 22));
+  const auto found2009 = FindEvents(PreciseSky(), Jd(2009, 3, 27), Jd(2009, 3, 30));
+  const auto found2025 = FindEvents(PreciseSky(), Jd(2025, 7, 1), Jd(2025, 9, 22));
   for (const Case& c : cases) {
     const auto& found = c.published < Jd(2020, 1, 1) ? found2009 : found2025;
     const Event* e = Around(found, kTitan, c.kind, c.published);
@@ -140,7 +140,7 @@ TEST(Events, TitanAgreesWithPublishedPredictions) {
   }
   // The grazing transit of 2009-03-12, 11:15 UT (IceInSpace): Titan's centre
   // inside the outline then.
-  const auto graze = FindEvents(MoonModel::kPrecise, Jd(2009, 3, 12), Jd(2009, 3, 13));
+  const auto graze = FindEvents(PreciseSky(), Jd(2009, 3, 12), Jd(2009, 3, 13));
   const Event* transit = Around(graze, kTitan, EventKind::kTransit, Jd(2009, 3, 12, 11, 15));
   ASSERT_NE(transit, nullptr);
   EXPECT_LT(transit->start, Jd(2009, 3, 12, 11, 15));
@@ -156,7 +156,7 @@ TEST(Events, TitanAgreesWithPublishedPredictions) {
 // event, a grazing event without them), and against the published contacts
 // that agree (docs/almanac-checks.md has the rest).
 TEST(Events, ContactsInOrderAndAsPublished) {
-  const auto events = FindEvents(MoonModel::kPrecise, Jd(2025, 9, 1), Jd(2025, 9, 21));
+  const auto events = FindEvents(PreciseSky(), Jd(2025, 9, 1), Jd(2025, 9, 21));
   int checked = 0, grazing = 0;
   for (const Event& e : events) {
     if (!Lasts(e.kind)) continue;
@@ -221,12 +221,12 @@ TEST(Events, ContactsInOrderAndAsPublished) {
 // clips the globe's limb on 2012-08-09 for under three minutes. A look every
 // second finds the same start and end.
 TEST(Events, ACrossingBetweenTwoLooksIsListed) {
-  const auto events = FindEvents(MoonModel::kPrecise, Jd(2012, 8, 9, 17), Jd(2012, 8, 9, 19));
+  const auto events = FindEvents(PreciseSky(), Jd(2012, 8, 9, 17), Jd(2012, 8, 9, 19));
   const Event* e = Around(events, 2, EventKind::kTransit, Jd(2012, 8, 9, 18, 9));  // Enceladus
   ASSERT_NE(e, nullptr);
   EXPECT_FALSE(e->partial);
   EXPECT_LT(e->end - e->start, kSearchStepDays);
-  SceneMaker maker(MoonModel::kPrecise);
+  SceneMaker maker(PreciseSky());
   double start = 0, end = 0;
   for (double t = Jd(2012, 8, 9, 18, 0); t < Jd(2012, 8, 9, 18, 20); t += kSecond) {
     const bool in = SideSeenFromEarth(maker.At(t), 2) == Side::kInFront;
@@ -239,7 +239,7 @@ TEST(Events, ACrossingBetweenTwoLooksIsListed) {
 
 TEST(Events, AgreeWithALookEveryFewSeconds) {
   const double from = Jd(2025, 9, 11, 12), to = Jd(2025, 9, 13, 12);
-  const auto events = FindEvents(MoonModel::kPrecise, from - 1, to + 1);
+  const auto events = FindEvents(PreciseSky(), from - 1, to + 1);
   std::vector<double> listed;  // starts and ends inside the window
   for (const Event& e : events) {
     if (!Lasts(e.kind) || e.partial) continue;  // the centre never crosses in a partial one
@@ -247,7 +247,7 @@ TEST(Events, AgreeWithALookEveryFewSeconds) {
       if (t > from && t < to) listed.push_back(t);
     }
   }
-  SceneMaker maker(MoonModel::kPrecise);
+  SceneMaker maker(PreciseSky());
   const double step = 20 * kSecond;
   std::vector<double> seen;
   auto sides = [&](double t) {
@@ -287,8 +287,8 @@ TEST(Events, AgreeWithALookEveryFewSeconds) {
 // Titan's and Iapetus's greatest elongations: the farthest point of the
 // apparent path, on the side named.
 TEST(Events, GreatestElongationsAreTheFarthestPoints) {
-  const auto events = FindEvents(MoonModel::kPrecise, Jd(2025, 1, 1), Jd(2025, 4, 1));
-  SceneMaker maker(MoonModel::kPrecise);
+  const auto events = FindEvents(PreciseSky(), Jd(2025, 1, 1), Jd(2025, 4, 1));
+  SceneMaker maker(PreciseSky());
   int count[9] = {};
   for (const Event& e : events) {
     if (e.kind != EventKind::kEastElongation && e.kind != EventKind::kWestElongation) continue;
@@ -314,7 +314,7 @@ TEST(Events, GreatestElongationsAreTheFarthestPoints) {
 // The classic model's moons give the same kinds of events, on its own
 // circular orbits: a Titan transit in the classic busy season of 2009 too.
 TEST(Events, TheClassicModelFindsItsOwnEvents) {
-  const auto events = FindEvents(MoonModel::kClassic, Jd(2009, 3, 1), Jd(2009, 3, 15));
+  const auto events = FindEvents(ClassicSky(), Jd(2009, 3, 1), Jd(2009, 3, 15));
   int transits = 0, shadows = 0;
   for (const Event& e : events) {
     transits += e.kind == EventKind::kTransit;

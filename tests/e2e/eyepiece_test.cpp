@@ -30,7 +30,7 @@ constexpr std::size_t kT = kTitan;  // Titan's place in the record's columns
 ObservationState PreciseAt(double jd) {
   ObservationState s;
   InitialiseState(s);
-  s.moonModel = MoonModel::kPrecise;
+  s.sky = &PreciseSky();
   s.moonSpans.enabled = false;
   s.julianDate = jd;
   ComputePreciseSky(s);
@@ -63,10 +63,10 @@ Vec3 ShadowByWalking(const Scene& scene, int k) {
 // from the Sun through Titan meets the globe; six hours later it has none.
 TEST(Eyepiece, TitansShadowFallsOnTheGlobe) {
   const double jd = JulianDayOf({2025, 9, 4, 7, 7, 0});
-  SceneMaker maker(MoonModel::kPrecise);
+  SceneMaker maker(PreciseSky());
   const Vec3 walked = ShadowByWalking(maker.At(jd), kTitan);
   HeadlessRun run("2025-09-04 07:07:00");
-  run.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rZZZZZZZ");
+  run.Moons(PreciseSky()).Config(Config0()).Keys("\\rZZZZZZZ");
   run.Look([&](const Screen& screen, const ObservationState& st) {
     ASSERT_EQ(st.zoomLevel, 1);  // the largest scale
     ASSERT_EQ(st.shadowOnGlobe[kT], 1);
@@ -88,7 +88,7 @@ TEST(Eyepiece, TitansShadowFallsOnTheGlobe) {
   EXPECT_EQ(run.Go(), 0);
 
   HeadlessRun later("2025-09-04 13:00:00");
-  later.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rZZZZZZZ");
+  later.Moons(PreciseSky()).Config(Config0()).Keys("\\rZZZZZZZ");
   later.Look([](const Screen& screen, const ObservationState& st) {
     EXPECT_EQ(st.shadowMarksDrawn, 0);
     // No pixel of the darkest colour inside the globe's outline, off the
@@ -115,7 +115,7 @@ TEST(Eyepiece, TitansShadowFallsOnTheGlobe) {
 TEST(Eyepiece, AMoonInSaturnsShadowIsHiddenBetweenTheContacts) {
   const double day = JulianDayOf({2025, 9, 12, 0, 0, 0});
   const Event* eclipse = nullptr;
-  const auto events = FindEvents(MoonModel::kPrecise, day, day + 1);
+  const auto events = FindEvents(PreciseSky(), day, day + 1);
   for (const Event& e : events) {
     if (e.kind == EventKind::kEclipse && e.moon == kTitan) eclipse = &e;
   }
@@ -151,7 +151,7 @@ TEST(Eyepiece, AMoonInSaturnsShadowIsHiddenBetweenTheContacts) {
                   t.hour, t.minute, t.second);
     SCOPED_TRACE(clock);
     HeadlessRun run(clock);
-    run.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rp");
+    run.Moons(PreciseSky()).Config(Config0()).Keys("\\rp");
     run.Look([&](const Screen& screen, const ObservationState& st) {
       const double x = st.moonScreenX[1][kT], y = st.moonScreenY[1][kT];
       const EarthArea area{st, st.saturnRadiusKm * st.pixelsPerKm};

@@ -81,7 +81,7 @@ TEST(PreciseMoons, SidesAgreeInAllFourOrientations) {
     SCOPED_TRACE(scene.clock);
     HeadlessRun run(scene.clock);
     int checked = 0;
-    run.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rp");
+    run.Moons(PreciseSky()).Config(Config0()).Keys("\\rp");
     for (int orientation = 1; orientation <= 4; ++orientation) {
       run.Look([&, orientation](const Screen& screen, const ObservationState& st) {
         SCOPED_TRACE(::testing::Message() << "orientation " << orientation);
@@ -97,7 +97,7 @@ TEST(PreciseMoons, SidesAgreeInAllFourOrientations) {
 
 TEST(PreciseMoons, AMoonBehindTheGlobeIsHiddenAndOneInFrontShows) {
   HeadlessRun run(kScenes[0].clock);
-  run.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rp");
+  run.Moons(PreciseSky()).Config(Config0()).Keys("\\rp");
   run.Look([](const Screen& screen, const ObservationState& st) {
     const std::size_t k = static_cast<std::size_t>(kScenes[0].hiddenMoon);
     EXPECT_GT(st.moonDepthKm[k], 0);
@@ -117,7 +117,7 @@ TEST(PreciseMoons, AMoonBehindTheGlobeIsHiddenAndOneInFrontShows) {
 
 TEST(PreciseMoons, PolarViewPutsTheEarthBelow) {
   HeadlessRun run(kScenes[1].clock);
-  run.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\r");
+  run.Moons(PreciseSky()).Config(Config0()).Keys("\\r");
   run.Look([](const Screen&, const ObservationState& st) {
     const double cy = st.screenMaxY * 3 / 4.0;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(st.zoomLevel); ++k) {
@@ -132,7 +132,7 @@ TEST(PreciseMoons, PolarViewPutsTheEarthBelow) {
 TEST(PreciseMoons, StepsAndTheTableUseThePreciseSky) {
   HeadlessRun run(kScenes[1].clock);
   float tilt = 0;
-  run.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rf");
+  run.Moons(PreciseSky()).Config(Config0()).Keys("\\rf");
   run.Look([&](const Screen&, const ObservationState& st) {
     tilt = st.ringTiltFromEarth;
     for (int k = 1; k <= 8; ++k) {
@@ -163,19 +163,19 @@ namespace {
 // nothing; the classic model goes on.
 TEST(PreciseMoons, StaysInsideItsYears) {
   HeadlessRun typed("2000-01-01 00:00:00");
-  typed.Moons(MoonModel::kPrecise).Config(Config0()).Keys("\\rd1\\r1\\r3000\\r0\\r0\\r");
+  typed.Moons(PreciseSky()).Config(Config0()).Keys("\\rd1\\r1\\r3000\\r0\\r0\\r");
   typed.Look([](const Screen& screen, const ObservationState& st) {
     EXPECT_EQ(st.utYear, 2000);
     EXPECT_EQ(testing::RowFrom(screen, 26, 60), "Date out of range");
   });
   EXPECT_EQ(typed.Go(), 0);
 
-  for (const MoonModel model : {MoonModel::kPrecise, MoonModel::kClassic}) {
-    SCOPED_TRACE(MoonModelName(model));
+  for (const SkySource* model : {&PreciseSky(), &ClassicSky()}) {
+    SCOPED_TRACE(std::string(model->Name()));
     HeadlessRun step("2500-12-31 23:55:00");
-    step.Moons(model).Config(Config0()).Keys("\\rf");
+    step.Moons(*model).Config(Config0()).Keys("\\rf");
     step.Look([model](const Screen&, const ObservationState& st) {
-      EXPECT_EQ(st.utYear, model == MoonModel::kPrecise ? 2500 : 2501);
+      EXPECT_EQ(st.utYear, model == &PreciseSky() ? 2500 : 2501);
     });
     EXPECT_EQ(step.Go(), 0);
   }
@@ -185,11 +185,11 @@ TEST(PreciseMoons, StaysInsideItsYears) {
 // screen is empty, whatever the zoom, orientation or step; the exit screen's
 // credits name each model's theories.
 TEST(PreciseMoons, TheScreenAndTheExitNameTheModel) {
-  for (const MoonModel model : {MoonModel::kClassic, MoonModel::kPrecise}) {
-    const bool precise = model == MoonModel::kPrecise;
+  for (const SkySource* model : {&ClassicSky(), &PreciseSky()}) {
+    const bool precise = model == &PreciseSky();
     SCOPED_TRACE(precise ? "precise" : "classic");
     HeadlessRun run(kScenes[0].clock);
-    run.Moons(model).Config(Config0()).Keys("\\r");
+    run.Moons(*model).Config(Config0()).Keys("\\r");
     int looks = 0;
     const auto marker = [&](const Screen& screen, const ObservationState&) {
       EXPECT_EQ(Cells(screen, 19, 1, 24),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ephemeris/precise_sky.h"
+#include "ephemeris/sky_source.h"
 #include "shell/moon_table.h"
 #include "shell/observation_state.h"
 
@@ -57,7 +58,7 @@ TEST(Jpl, EveryMoonsApparentOffsetWithinTheTheorysAccuracy) {
     ASSERT_NE(k, 0);
     ObservationState s;
     InitialiseState(s);
-    s.moonModel = MoonModel::kPrecise;
+    s.sky = &PreciseSky();
     s.moonSpans.enabled = false;  // the series themselves
     s.julianDate = r.jdUt;
     ComputePreciseSky(s);

@@ -13,6 +13,7 @@
 #include "ephemeris/planets.h"
 #include "ephemeris/precise_sky.h"
 #include "ephemeris/sky_geometry.h"
+#include "ephemeris/sky_source.h"
 #include "ephemeris/tass17.h"
 #include "support/record_at.h"
 
@@ -136,7 +137,7 @@ TEST(Planets, NodesAgreeWithTheTheory) {
 TEST(PreciseSky, OffsetsAreApparentAngles) {
   for (const float day : {3.0f, 23.0f, 43.0f, 63.0f}) {
     ObservationState s = testing::RecordAt({2026, 1, day, 21, 30, 0});
-    s.moonModel = MoonModel::kPrecise;
+    s.sky = &PreciseSky();
     ComputeSkyGeometry(s);
     PlanetNodes earthNodes, saturnNodes;
     const PrecisePlanets p = PrecisePlanetsAt(s.julianDate, earthNodes, saturnNodes);

@@ -55,7 +55,7 @@ int HeadlessRun::Go() {
   fs::current_path(folder_.path());
   int status = 0;
   try {
-    status = RunProgram(state_, io, model_);
+    status = RunProgram(state_, io, *sky_);
     ended_ = true;
     host.FinishScript();
   } catch (const ScriptFinished&) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/sky_source.h"
 #include "platform/facility.h"
 #include "platform/headless_host.h"
 #include "shell/observation_state.h"
@@ -25,8 +26,8 @@ class HeadlessRun {
   HeadlessRun& Keys(const std::string& escaped);
   HeadlessRun& Wait(int seconds);
   HeadlessRun& Polls(int n);
-  HeadlessRun& Moons(MoonModel model) {  // the model the program runs with
-    model_ = model;
+  HeadlessRun& Moons(const SkySource& sky) {  // the model the program runs with
+    sky_ = &sky;
     return *this;
   }
   // Runs f when the program next waits for a key with the queue empty.
@@ -53,7 +54,7 @@ class HeadlessRun {
   ObservationState state_;
   std::string out_, err_;
   bool ended_ = false;
-  MoonModel model_ = MoonModel::kClassic;
+  const SkySource* sky_ = &ClassicSky();
 };
 
 // The decoded text of a row, blanks at the end trimmed.
