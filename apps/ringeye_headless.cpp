@@ -14,7 +14,7 @@
 #include "almanac/site.h"
 #include "command_line.h"
 #include "platform/facility.h"
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 #include "platform/png_file.h"
 #include "shell/main_loop.h"
 #include "time/calendar.h"

@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/facility.h"
 #include "platform/palette.h"
-#include "platform/web_host.h"
+#include "hosts/web_host.h"
 #include "shell/main_loop.h"
 #include "shell/moon_table.h"
 #include "time/civil_time.h"

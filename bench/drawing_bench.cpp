@@ -4,7 +4,7 @@
 #include "ephemeris/sky_geometry.h"
 #include "fixture.h"
 #include "platform/facility.h"
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 #include "stepping/step_redraw.h"
 #include "time/calendar.h"
 #include "views/whole_screen.h"

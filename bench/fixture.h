@@ -5,7 +5,7 @@
 #include "ephemeris/sky_geometry.h"
 #include "ephemeris/sky_source.h"
 #include "platform/facility.h"
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 #include "support/main_screen_scene.h"
 
 namespace ringeye {

@@ -11,7 +11,7 @@
 #include "ephemeris/tass17.h"
 #include "fixture.h"
 #include "platform/facility.h"
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 #include "stepping/step_redraw.h"
 #include "time/calendar.h"
 #include "views/whole_screen.h"

@@ -10,11 +10,14 @@ import re
 import sys
 
 # The parts, lowest first, and the parts each may include besides itself.
-# shell/ holds two: the shared record and the program's flow.
+# shell/ holds two, told apart by file: the shared record (kept beside the
+# flow that creates it) and the program's flow. The hosts stand beside the
+# core: they show the platform's screen, and only the programs include them.
 RECORD_FILES = {"shell/observation_state.h", "shell/observation_state.cpp",
                 "shell/precision.h", "shell/moon_table.h"}
 MAY_INCLUDE = {
     "platform": set(),
+    "hosts": {"platform"},
     "record": {"platform"},
     "ephemeris": {"platform", "record"},
     "views": {"platform", "record", "ephemeris"},
@@ -51,7 +54,7 @@ def main():
         if part is None:
             continue
         for line_number, name in (
-            (path.read_text(encoding="utf-8").count("\n", 0, m.start()) + 1, m.group(1))
+            (path.read_text(encoding="utf-8").count("\n", 0, m.start(1)) + 1, m.group(1))
             for m in INCLUDE.finditer(path.read_text(encoding="utf-8"))
         ):
             if "/" not in name:

@@ -1,5 +1,7 @@
-// The seam between the program and what shows it. A new host implements,
-// in one file, a class derived from Host with:
+// The seam between the program and what shows it: everything a host must
+// provide, and nothing else. The hosts live in src/hosts/, each a library of
+// its own that the core never includes. A new host implements, in one file,
+// a class derived from Host with:
 //   Present(screen)      show the 640 x 480 palette indices (kPalette gives RGB)
 //   PollKey()            the oldest key typed, without waiting (codes: platform/keys.h)
 //   WaitEvent(ms)        sleep until a key, a quit or the time-out (ms < 0: none)
@@ -10,8 +12,9 @@
 //   ShowCursor(...)      optional: the line entry's blinking cursor
 // and a main that builds a Screen, the host, a Facility over both and an
 // ObservationState, then calls RunProgram (shell/main_loop.h). Hosts: the
-// SDL2 window (sdl_host), the headless host (headless_host), the web page
-// (web_host).
+// SDL2 window (hosts/sdl_host, with hosts/x11_window), the headless host
+// (hosts/headless_host), the web page (hosts/web_host). The headless host is
+// the smallest complete example.
 #pragma once
 
 #include <optional>

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 #include "platform/png_file.h"
 #include "support/temp_folder.h"
 

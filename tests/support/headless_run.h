@@ -10,7 +10,7 @@
 
 #include "ephemeris/sky_source.h"
 #include "platform/facility.h"
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 #include "shell/observation_state.h"
 #include "support/temp_folder.h"
 

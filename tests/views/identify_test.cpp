@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ephemeris/sky_geometry.h"
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 #include "support/headless_run.h"
 #include "support/main_screen_scene.h"
 #include "time/calendar.h"

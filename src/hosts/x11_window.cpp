@@ -1,5 +1,5 @@
 // X11 properties of the window and of its display's root window.
-#include "platform/x11_window.h"
+#include "hosts/x11_window.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,5 +1,5 @@
 // The headless host: key escapes, the script's pace and the clock argument.
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The web page host: the canvas, the page's keys and clock, and waits that
 // yield to the browser.
-#include "platform/web_host.h"
+#include "hosts/web_host.h"
 
 #include <emscripten.h>
 

@@ -1,5 +1,5 @@
 // The window: SDL2 video, keyboard and timing.
-#include "platform/sdl_host.h"
+#include "hosts/sdl_host.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -16,7 +16,7 @@
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
-#include "platform/x11_window.h"
+#include "hosts/x11_window.h"
 
 namespace ringeye {
 

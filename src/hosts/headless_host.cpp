@@ -1,5 +1,5 @@
 // Scripted runs of the program without a display.
-#include "platform/headless_host.h"
+#include "hosts/headless_host.h"
 
 #include <charconv>
 #include <cstdio>
