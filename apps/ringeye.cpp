@@ -7,8 +7,8 @@
 
 #include "almanac/site.h"
 #include "command_line.h"
-#include "platform/facility.h"
 #include "hosts/sdl_host.h"
+#include "platform/facility.h"
 #include "shell/main_loop.h"
 #include "views/identify.h"
 #include "views/saturn_icon.h"

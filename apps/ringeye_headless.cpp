@@ -13,8 +13,8 @@
 
 #include "almanac/site.h"
 #include "command_line.h"
-#include "platform/facility.h"
 #include "hosts/headless_host.h"
+#include "platform/facility.h"
 #include "platform/png_file.h"
 #include "shell/main_loop.h"
 #include "time/calendar.h"

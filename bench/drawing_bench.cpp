@@ -3,8 +3,8 @@
 
 #include "ephemeris/sky_geometry.h"
 #include "fixture.h"
-#include "platform/facility.h"
 #include "hosts/headless_host.h"
+#include "platform/facility.h"
 #include "stepping/step_redraw.h"
 #include "time/calendar.h"
 #include "views/whole_screen.h"

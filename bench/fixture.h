@@ -4,8 +4,8 @@
 
 #include "ephemeris/sky_geometry.h"
 #include "ephemeris/sky_source.h"
-#include "platform/facility.h"
 #include "hosts/headless_host.h"
+#include "platform/facility.h"
 #include "support/main_screen_scene.h"
 
 namespace ringeye {

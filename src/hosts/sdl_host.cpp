@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/x11_window.h"
 #include "platform/cursor.h"
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
-#include "hosts/x11_window.h"
 
 namespace ringeye {
 

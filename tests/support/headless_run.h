@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ephemeris/sky_source.h"
-#include "platform/facility.h"
 #include "hosts/headless_host.h"
+#include "platform/facility.h"
 #include "shell/observation_state.h"
 #include "support/temp_folder.h"
 
