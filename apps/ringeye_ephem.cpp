@@ -1,6 +1,7 @@
 // The sky geometry as JSON lines, for scripting and checking:
 //   ringeye-ephem [--moons classic|precise] "YYYY-MM-DD HH:MM[:SS]" ...   (Universal Time)
 //   ringeye-ephem [--moons classic|precise] --from A --to B --step MINUTES
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "command_line.h"
 #include "ephemeris/sky_geometry.h"
+#include "platform/json_writer.h"
 #include "shell/observation_state.h"
 #include "time/calendar.h"
 #include "time/civil_time.h"
@@ -51,16 +53,50 @@ void SetUniversalTime(ObservationState& s, const Instant& t) {
   ringeye::NormaliseCalendar(s);
 }
 
-std::string FloatText(float v) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  return buf;
+// Each moon on the sky in Saturn radii, and whether it is nearer than Saturn.
+void WriteMoonsOnSky(const ObservationState& s, ringeye::JsonWriter& json) {
+  std::array<double, 9> east{}, north{};
+  for (int k = 1; k <= 8; ++k) {
+    const double R = static_cast<double>(s.saturnRadiusKm);
+    const auto i = ringeye::Ix(k);
+    if (ringeye::SkyOf(s).PlacesMoonsInSpace()) {
+      east[i] = s.moonEastKm[i] / R;
+      north[i] = s.moonNorthKm[i] / R;
+    } else {
+      const ringeye::OffsetKm o =
+          ringeye::MoonOffsetKm(s, ringeye::kEarthView, k);  // right and down on the screen
+      east[i] = o.u / R;
+      north[i] = o.w / R;
+    }
+  }
+  json.Key("moons").String(ringeye::SkyOf(s).Name());
+  json.Key("moonEastRadii").OpenArray();
+  for (std::size_t k = 1; k <= 8; ++k) json.Number(east[k]);
+  json.CloseArray().Key("moonNorthRadii").OpenArray();
+  for (std::size_t k = 1; k <= 8; ++k) json.Number(north[k]);
+  json.CloseArray().Key("moonInFront").OpenArray();
+  for (int k = 1; k <= 8; ++k) json.Bool(ringeye::MoonInFront(s, k));
+  json.CloseArray();
 }
 
-std::string DoubleText(double v) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
+// What the eyepiece shows, for a model that places the moons in space: each
+// moon's brightness for the instant, its separation from Saturn's centre and
+// its position angle (from north through east), and whether Saturn's shadow
+// covers it (0 no, 1 partly, 2 wholly).
+void WriteEyepiece(const ObservationState& s, ringeye::JsonWriter& json) {
+  json.Key("terrestrialJd").Number(s.terrestrialJd);
+  json.Key("lightTimeDays").Number(s.lightTimeDays);
+  json.Key("saturnPolePositionAngle").Number(s.saturnPolePositionAngle);
+  json.Key("saturnRadiusArcsec").Number(s.saturnRadiusArcsec);
+  json.Key("moonMagnitude").OpenArray();
+  for (std::size_t k = 1; k <= 8; ++k) json.Number(s.magnitude[k]);
+  json.CloseArray().Key("moonSeparationArcsec").OpenArray();
+  for (std::size_t k = 1; k <= 8; ++k) json.Number(s.moonSeparationArcsec[k]);
+  json.CloseArray().Key("moonPositionAngle").OpenArray();
+  for (std::size_t k = 1; k <= 8; ++k) json.Number(s.moonPositionAngleDeg[k]);
+  json.CloseArray().Key("moonInSaturnShadow").OpenArray();
+  for (std::size_t k = 1; k <= 8; ++k) json.Number(s.moonInShadow[k]);
+  json.CloseArray();
 }
 
 void PrintLine(const ObservationState& s) {
@@ -103,59 +139,19 @@ void PrintLine(const ObservationState& s) {
       {"iapetusOrbitTilt", &ObservationState::iapetusOrbitTilt},
       {"iapetusOrbitRotation", &ObservationState::iapetusOrbitRotation},
   };
-  std::string out = "{";
-  for (const auto& f : kTime)
-    out += std::string("\"") + f.name + "\":" + FloatText(s.*f.member) + ",";
-  out += "\"gregorianFlag\":" + FloatText(s.gregorianFlag) + ",";
-  out += "\"julianDate\":" + DoubleText(s.julianDate);
-  for (const auto& f : kSky) out += std::string(",\"") + f.name + "\":" + FloatText(s.*f.member);
-  out += ",\"satelliteAngle\":[";
-  for (std::size_t k = 1; k <= 8; ++k) out += (k > 1 ? "," : "") + FloatText(s.satelliteAngle[k]);
-  out += "]";
-  // Each moon on the sky in Saturn radii, and whether it is nearer than Saturn.
-  std::string east, north, front;
-  for (int k = 1; k <= 8; ++k) {
-    const char* comma = k > 1 ? "," : "";
-    const double R = static_cast<double>(s.saturnRadiusKm);
-    double e = 0, n = 0;
-    if (ringeye::SkyOf(s).PlacesMoonsInSpace()) {
-      e = s.moonEastKm[ringeye::Ix(k)] / R;
-      n = s.moonNorthKm[ringeye::Ix(k)] / R;
-    } else {
-      const ringeye::OffsetKm o =
-          ringeye::MoonOffsetKm(s, ringeye::kEarthView, k);  // right and down on the screen
-      e = o.u / R;
-      n = o.w / R;
-    }
-    east += comma + DoubleText(e);
-    north += comma + DoubleText(n);
-    front += std::string(comma) + (ringeye::MoonInFront(s, k) ? "true" : "false");
-  }
-  out += ",\"moons\":\"" + std::string(ringeye::SkyOf(s).Name()) + "\"";
-  out += ",\"moonEastRadii\":[" + east + "],\"moonNorthRadii\":[" + north + "]";
-  out += ",\"moonInFront\":[" + front + "]";
-  if (ringeye::SkyOf(s).PlacesMoonsInSpace()) {
-    out += ",\"terrestrialJd\":" + DoubleText(s.terrestrialJd) +
-           ",\"lightTimeDays\":" + DoubleText(s.lightTimeDays) +
-           ",\"saturnPolePositionAngle\":" + DoubleText(s.saturnPolePositionAngle);
-    // What the eyepiece shows: each moon's brightness for the instant, its
-    // separation from Saturn's centre and its position angle (from north
-    // through east), and whether Saturn's shadow covers it (0 no, 1 partly,
-    // 2 wholly).
-    std::string magnitude, separation, angle, shadow;
-    for (std::size_t k = 1; k <= 8; ++k) {
-      const char* comma = k > 1 ? "," : "";
-      magnitude += comma + FloatText(s.magnitude[k]);
-      separation += comma + DoubleText(s.moonSeparationArcsec[k]);
-      angle += comma + DoubleText(s.moonPositionAngleDeg[k]);
-      shadow += comma + FloatText(s.moonInShadow[k]);
-    }
-    out += ",\"saturnRadiusArcsec\":" + DoubleText(s.saturnRadiusArcsec) + ",\"moonMagnitude\":[" +
-           magnitude + "],\"moonSeparationArcsec\":[" + separation + "],\"moonPositionAngle\":[" +
-           angle + "],\"moonInSaturnShadow\":[" + shadow + "]";
-  }
-  out += "}";
-  std::cout << out << '\n';
+  ringeye::JsonWriter json;
+  json.OpenObject();
+  for (const auto& f : kTime) json.Key(f.name).Number(s.*f.member);
+  json.Key("gregorianFlag").Number(s.gregorianFlag);
+  json.Key("julianDate").Number(s.julianDate);
+  for (const auto& f : kSky) json.Key(f.name).Number(s.*f.member);
+  json.Key("satelliteAngle").OpenArray();
+  for (std::size_t k = 1; k <= 8; ++k) json.Number(s.satelliteAngle[k]);
+  json.CloseArray();
+  WriteMoonsOnSky(s, json);
+  if (ringeye::SkyOf(s).PlacesMoonsInSpace()) WriteEyepiece(s, json);
+  json.CloseObject();
+  std::cout << json.Text() << '\n';
 }
 
 const ringeye::ProgramSpec kProgram{

@@ -21,6 +21,7 @@
 #include "almanac/site.h"
 #include "almanac/tonight.h"
 #include "command_line.h"
+#include "platform/json_writer.h"
 #include "shell/moon_table.h"
 #include "shell/observation_state.h"
 #include "time/civil_time.h"
@@ -351,93 +352,119 @@ void PrintLines(const std::vector<Event>& events, const ringeye::SkySource& sky,
   if (events.empty()) std::cout << "# no events\n";
 }
 
+// An event's instants: its time, and for one that lasts its start, end and
+// contacts (null for the inner two of a grazing event), with Titan's
+// penumbral ones; each in the zone's local time too when one is given.
+void WriteEventTimes(const Event& e, const Times& times, ringeye::JsonWriter& json) {
+  auto when = [&](double jd) {
+    if (std::isnan(jd)) {
+      json.Null();
+    } else {
+      json.String(ringeye::SecondText(jd));
+    }
+  };
+  if (!ringeye::Lasts(e.kind)) return;
+  json.Key("start").String(ringeye::SecondText(e.start));
+  json.Key("end").String(ringeye::SecondText(e.end));
+  if (times.zone) {
+    json.Key("localStart").String(times.Second(e.start));
+    json.Key("localEnd").String(times.Second(e.end));
+  }
+  json.Key("contacts").OpenArray();
+  for (std::size_t c = 0; c < 4; ++c) when(e.contacts[c]);
+  json.CloseArray();
+  if (!std::isnan(e.penumbraStart) || !std::isnan(e.penumbraEnd)) {
+    json.Key("penumbra").OpenArray();
+    when(e.penumbraStart);
+    when(e.penumbraEnd);
+    json.CloseArray();
+  }
+}
+
+void WriteEvent(const Event& e, std::size_t i, const Times& times, SiteView& site,
+                ringeye::JsonWriter& json) {
+  json.OpenObject().Key("time").String(ringeye::SecondText(e.time));
+  if (times.zone) json.Key("localTime").String(times.Second(e.time));
+  json.Key("moon");
+  if (e.moon == 0) {
+    json.Null();
+  } else {
+    json.String(Moon(e));
+  }
+  json.Key("kind").String(ringeye::KindCode(e.kind));
+  if (e.partial) json.Key("partial").Bool(true);
+  if (e.passive != 0) {
+    // A mutual event: the two moons, how the passive disc is covered, the
+    // least separation at it and the light lost.
+    json.Key("active").String(ringeye::MoonOf(e.moon).name);
+    json.Key("passive").String(ringeye::MoonOf(e.passive).name);
+    json.Key("shape").String(ringeye::ShapeText(e.shape));
+    json.Key("impactKm").Fixed(e.impactKm, 1);
+    json.Key("lightLoss").Fixed(e.lightLoss, 3);
+    json.Key("pairLightLoss").Fixed(e.pairLightLoss, 3);
+  }
+  WriteEventTimes(e, times, json);
+  if (e.moon == 0) json.Key("northward").Bool(e.northward);
+  if (site.sky) {
+    const ringeye::Horizontal saturn = site.sky->Saturn(e.time);
+    json.Key("saturnAltitude").Fixed(saturn.altitude, 1);
+    json.Key("saturnAzimuth").Fixed(saturn.azimuth, 1);
+    json.Key("sunAltitude").Fixed(site.sky->Sun(e.time).altitude, 1);
+    if (i < site.visible.size()) {
+      json.Key("visibleFrom").String(ringeye::SecondText(site.visible[i].from));
+      json.Key("visibleTo").String(ringeye::SecondText(site.visible[i].to));
+    }
+  }
+  json.CloseObject();
+}
+
+// Each night at the site, noon to noon: the Sun's setting and rising, the
+// dark hours and Saturn's rising, meridian passage and setting (null for
+// what does not happen that night).
+void WriteNights(const SiteView& site, ringeye::JsonWriter& json) {
+  auto when = [&](const char* name, double jd) {
+    json.Key(name);
+    if (std::isnan(jd)) {
+      json.Null();
+    } else {
+      json.String(ringeye::SecondText(jd));
+    }
+  };
+  json.Key("nights").OpenArray(ringeye::JsonWriter::Layout::kLinePerItem);
+  for (std::size_t i = 0; i < site.nights.size(); ++i) {
+    const ringeye::Night& n = site.nights[i];
+    json.OpenObject().Key("date").String(site.nightDates[i]);
+    when("sunSets", n.sunSets);
+    when("darkFrom", n.darkFrom);
+    when("darkTo", n.darkTo);
+    when("sunRises", n.sunRises);
+    when("saturnRises", n.saturnRises);
+    when("saturnTransits", n.saturnTransits);
+    json.Key("transitAltitude");
+    if (std::isnan(n.saturnTransits)) {
+      json.Null();
+    } else {
+      json.Fixed(n.transitAltitude, 1);
+    }
+    when("saturnSets", n.saturnSets);
+    json.CloseObject();
+  }
+  json.CloseArray();
+}
+
 void PrintJson(const std::vector<Event>& events, const ringeye::SkySource& sky, double from,
                double to, const Times& times, SiteView& site) {
-  std::cout << "{\"model\":\"" << sky.Name() << "\",\"from\":\"" << ringeye::SecondText(from)
-            << "\",\"to\":\"" << ringeye::SecondText(to) << "\",";
-  if (times.zone) std::cout << "\"zone\":\"" << times.zone->name() << "\",";
-  std::cout << "\"events\":[";
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const Event& e = events[i];
-    std::cout << (i ? ",\n" : "\n") << "{\"time\":\"" << ringeye::SecondText(e.time) << "\",";
-    if (times.zone) std::cout << "\"localTime\":\"" << times.Second(e.time) << "\",";
-    if (e.moon == 0) {
-      std::cout << "\"moon\":null,";
-    } else {
-      std::cout << "\"moon\":\"" << Moon(e) << "\",";
-    }
-    std::cout << "\"kind\":\"" << ringeye::KindCode(e.kind) << "\"";
-    if (e.partial) std::cout << ",\"partial\":true";
-    if (e.passive != 0) {
-      // A mutual event: the two moons, how the passive disc is covered,
-      // the least separation at it and the light lost.
-      char mutual[256];
-      std::snprintf(mutual, sizeof mutual,
-                    ",\"active\":\"%s\",\"passive\":\"%s\",\"shape\":\"%s\",\"impactKm\":%.1f,"
-                    "\"lightLoss\":%.3f,\"pairLightLoss\":%.3f",
-                    ringeye::MoonOf(e.moon).name, ringeye::MoonOf(e.passive).name,
-                    ringeye::ShapeText(e.shape).c_str(), e.impactKm, e.lightLoss, e.pairLightLoss);
-      std::cout << mutual;
-    }
-    if (ringeye::Lasts(e.kind)) {
-      std::cout << ",\"start\":\"" << ringeye::SecondText(e.start) << "\",\"end\":\""
-                << ringeye::SecondText(e.end) << "\"";
-      if (times.zone) {
-        std::cout << ",\"localStart\":\"" << times.Second(e.start) << "\",\"localEnd\":\""
-                  << times.Second(e.end) << "\"";
-      }
-      // The four contacts, and Titan's penumbral ones, to the second (null
-      // for the inner two of a grazing event).
-      auto when = [&](double jd) {
-        return std::isnan(jd) ? std::string("null") : "\"" + ringeye::SecondText(jd) + "\"";
-      };
-      std::cout << ",\"contacts\":[";
-      for (std::size_t c = 0; c < 4; ++c) std::cout << (c ? "," : "") << when(e.contacts[c]);
-      std::cout << "]";
-      if (!std::isnan(e.penumbraStart) || !std::isnan(e.penumbraEnd)) {
-        std::cout << ",\"penumbra\":[" << when(e.penumbraStart) << "," << when(e.penumbraEnd)
-                  << "]";
-      }
-    }
-    if (e.moon == 0) std::cout << ",\"northward\":" << (e.northward ? "true" : "false");
-    if (site.sky) {
-      const ringeye::Horizontal saturn = site.sky->Saturn(e.time);
-      char place[160];
-      std::snprintf(place, sizeof place,
-                    ",\"saturnAltitude\":%.1f,\"saturnAzimuth\":%.1f,\"sunAltitude\":%.1f",
-                    saturn.altitude, saturn.azimuth, site.sky->Sun(e.time).altitude);
-      std::cout << place;
-      if (i < site.visible.size()) {
-        std::cout << ",\"visibleFrom\":\"" << ringeye::SecondText(site.visible[i].from)
-                  << "\",\"visibleTo\":\"" << ringeye::SecondText(site.visible[i].to) << "\"";
-      }
-    }
-    std::cout << "}";
-  }
-  std::cout << "\n]";
-  if (site.sky) {
-    // Each night at the site, noon to noon: the Sun's setting and rising,
-    // the dark hours and Saturn's rising, meridian passage and setting (null
-    // for what does not happen that night).
-    auto when = [&](double jd) {
-      return std::isnan(jd) ? std::string("null") : "\"" + ringeye::SecondText(jd) + "\"";
-    };
-    std::cout << ",\"nights\":[";
-    for (std::size_t i = 0; i < site.nights.size(); ++i) {
-      const ringeye::Night& n = site.nights[i];
-      char altitude[32];
-      std::snprintf(altitude, sizeof altitude, "%.1f", n.transitAltitude);
-      std::cout << (i ? ",\n" : "\n") << "{\"date\":\"" << site.nightDates[i]
-                << "\",\"sunSets\":" << when(n.sunSets) << ",\"darkFrom\":" << when(n.darkFrom)
-                << ",\"darkTo\":" << when(n.darkTo) << ",\"sunRises\":" << when(n.sunRises)
-                << ",\"saturnRises\":" << when(n.saturnRises)
-                << ",\"saturnTransits\":" << when(n.saturnTransits) << ",\"transitAltitude\":"
-                << (std::isnan(n.saturnTransits) ? std::string("null") : std::string(altitude))
-                << ",\"saturnSets\":" << when(n.saturnSets) << "}";
-    }
-    std::cout << "\n]";
-  }
-  std::cout << "}\n";
+  ringeye::JsonWriter json;
+  json.OpenObject().Key("model").String(sky.Name());
+  json.Key("from").String(ringeye::SecondText(from));
+  json.Key("to").String(ringeye::SecondText(to));
+  if (times.zone) json.Key("zone").String(times.zone->name());
+  json.Key("events").OpenArray(ringeye::JsonWriter::Layout::kLinePerItem);
+  for (std::size_t i = 0; i < events.size(); ++i) WriteEvent(events[i], i, times, site, json);
+  json.CloseArray();
+  if (site.sky) WriteNights(site, json);
+  json.CloseObject();
+  std::cout << json.Text() << '\n';
 }
 
 }  // namespace

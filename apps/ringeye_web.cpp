@@ -14,6 +14,7 @@
 #include "hosts/web_host.h"
 #include "platform/console.h"
 #include "platform/facility.h"
+#include "platform/json_writer.h"
 #include "platform/palette.h"
 #include "shell/main_loop.h"
 #include "shell/moon_table.h"
@@ -36,18 +37,8 @@ ringeye::ObservationState* gState = nullptr;
 ringeye::Screen* gScreen = nullptr;
 
 // A Julian date (UT) as Unix milliseconds, to the second, for the page's
-// Date; "null" when it does not happen.
-std::string UnixMs(double jd) {
-  if (std::isnan(jd)) return "null";
-  return std::to_string(std::llround(ringeye::UnixTimeOf(jd)) * 1000);
-}
-
-// Degrees to a tenth, as JSON.
-std::string Degrees(double degrees) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", degrees);
-  return text;
-}
+// Date.
+long long UnixMs(double jd) { return std::llround(ringeye::UnixTimeOf(jd)) * 1000; }
 
 }  // namespace
 
@@ -101,31 +92,48 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
   const ringeye::Tonight t = ringeye::TonightAt(*site, ringeye::JulianDateOfUnixTime(nowMs / 1000),
                                                 ringeye::Twilight::kNautical, aperture);
   const ringeye::Night& n = t.night;
-  std::string json = "{\"from\":" + UnixMs(t.fromJd) + ",\"to\":" + UnixMs(t.toJd) +
-                     ",\"sunSets\":" + UnixMs(n.sunSets) + ",\"darkFrom\":" + UnixMs(n.darkFrom) +
-                     ",\"darkTo\":" + UnixMs(n.darkTo) + ",\"sunRises\":" + UnixMs(n.sunRises) +
-                     ",\"saturnRises\":" + UnixMs(n.saturnRises) +
-                     ",\"saturnTransits\":" + UnixMs(n.saturnTransits) +
-                     ",\"transitAltitude\":" + Degrees(n.transitAltitude) +
-                     ",\"saturnSets\":" + UnixMs(n.saturnSets) + ",\"events\":[";
+  ringeye::JsonWriter json;
+  json.OpenObject();
+  auto instant = [&](const char* name, double jd) {
+    json.Key(name);
+    if (std::isnan(jd)) {
+      json.Null();
+    } else {
+      json.Integer(UnixMs(jd));
+    }
+  };
+  instant("from", t.fromJd);
+  instant("to", t.toJd);
+  instant("sunSets", n.sunSets);
+  instant("darkFrom", n.darkFrom);
+  instant("darkTo", n.darkTo);
+  instant("sunRises", n.sunRises);
+  instant("saturnRises", n.saturnRises);
+  instant("saturnTransits", n.saturnTransits);
+  json.Key("transitAltitude").Fixed(n.transitAltitude, 1);
+  instant("saturnSets", n.saturnSets);
+  json.Key("events").OpenArray();
   for (std::size_t i = 0; i < t.events.size(); ++i) {
     const ringeye::Event& e = t.events[i];
     const bool lasts = ringeye::Lasts(e.kind);
-    json += std::string(i ? "," : "") + "{\"time\":" + UnixMs(e.time) +
-            ",\"start\":" + (lasts ? UnixMs(e.start) : "null") +
-            ",\"end\":" + (lasts ? UnixMs(e.end) : "null") + ",\"moon\":\"" +
-            ringeye::MoonOf(e.moon).name + "\"" +
-            (e.passive ? std::string(",\"passive\":\"") + ringeye::MoonOf(e.passive).name + "\""
-                       : std::string()) +
-            ",\"kind\":\"" + ringeye::KindCode(e.kind) + "\",\"text\":\"" + ringeye::EventText(e) +
-            "\",\"altitude\":" + Degrees(t.saturnAltitude[i]) +
-            ",\"visibleFrom\":" + UnixMs(t.visible[i].from) +
-            ",\"visibleTo\":" + UnixMs(t.visible[i].to) + "}";
+    json.OpenObject();
+    instant("time", e.time);
+    instant("start", lasts ? e.start : NAN);
+    instant("end", lasts ? e.end : NAN);
+    json.Key("moon").String(ringeye::MoonOf(e.moon).name);
+    if (e.passive) json.Key("passive").String(ringeye::MoonOf(e.passive).name);
+    json.Key("kind").String(ringeye::KindCode(e.kind));
+    json.Key("text").String(ringeye::EventText(e));
+    json.Key("altitude").Fixed(t.saturnAltitude[i], 1);
+    instant("visibleFrom", t.visible[i].from);
+    instant("visibleTo", t.visible[i].to);
+    json.CloseObject();
   }
-  json += "]}";
-  if (json.size() > static_cast<std::size_t>(size)) return -2;  // never for one night
-  std::copy_n(json.data(), json.size(), out);
-  return static_cast<int>(json.size());
+  json.CloseArray().CloseObject();
+  const std::string& text = json.Text();
+  if (text.size() > static_cast<std::size_t>(size)) return -2;  // never for one night
+  std::copy_n(text.data(), text.size(), out);
+  return static_cast<int>(text.size());
 }
 
 }  // extern "C"

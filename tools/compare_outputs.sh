@@ -78,6 +78,10 @@ runAll() {  # BIN_DIR OUT
     >"$out/events/berlin.txt" 2>&1 || true
   "$bin/ringeye-events" --from 2026-12-01 --days 31 --site 22.6,88.4 --visible --json \
     >"$out/events/kolkata.json" 2>&1 || true
+  "$bin/ringeye-events" --from 2025-01-01 --days 120 --kind mutual --tz Europe/Berlin --json \
+    >"$out/events/mutual.json" 2>&1 || true
+  "$bin/ringeye-events" --from 2026-12-01 --days 31 --site 52.5,13.4 --tz Europe/Berlin \
+    --aperture 80 --json >"$out/events/berlin.json" 2>&1 || true
   for month in 2025-09 2026-12; do
     "$bin/ringeye-chart" --month "$month" "$out/charts/$month.png" >/dev/null 2>&1 || true
     "$bin/ringeye-chart" --month "$month" --tz Europe/Berlin --site 52.5,13.4 \
