@@ -471,28 +471,30 @@ void PrintJson(const std::vector<Event>& events, const ringeye::SkySource& sky, 
 
 namespace {
 
-// The kinds --kind takes: each name and the kinds it stands for.
+// The kinds --kind takes: each name and the kinds it stands for. Each kind
+// by its code in the events' own table, and before the first of a group the
+// group's name for them all.
 struct KindChoice {
-  const char* name;
+  std::string name;
   std::vector<ringeye::EventKind> kinds;
 };
 const std::vector<KindChoice>& KindChoices() {
   using K = ringeye::EventKind;
-  static const std::vector<KindChoice> kChoices = {
-      {"transit", {K::kTransit}},
-      {"occultation", {K::kOccultation}},
-      {"shadow-transit", {K::kShadowTransit}},
-      {"eclipse", {K::kEclipse}},
+  static const KindChoice kGroups[] = {
       {"elongation", {K::kEastElongation, K::kWestElongation}},
-      {"east-elongation", {K::kEastElongation}},
-      {"west-elongation", {K::kWestElongation}},
       {"ring-crossing", {K::kEarthCrossesRings, K::kSunCrossesRings}},
-      {"earth-crosses-rings", {K::kEarthCrossesRings}},
-      {"sun-crosses-rings", {K::kSunCrossesRings}},
       {"mutual", {K::kMutualOccultation, K::kMutualEclipse}},
-      {"mutual-occultation", {K::kMutualOccultation}},
-      {"mutual-eclipse", {K::kMutualEclipse}},
   };
+  static const std::vector<KindChoice> kChoices = [&] {
+    std::vector<KindChoice> choices;
+    for (const K kind : ringeye::EveryKind()) {
+      for (const KindChoice& group : kGroups) {
+        if (group.kinds.front() == kind) choices.push_back(group);
+      }
+      choices.push_back({ringeye::KindCode(kind), {kind}});
+    }
+    return choices;
+  }();
   return kChoices;
 }
 
@@ -634,7 +636,7 @@ std::string ReadMoonsAndKinds(ringeye::CommandLine& line, std::set<int>& moons,
     if (!found) {
       std::string names;
       for (const KindChoice& choice : KindChoices())
-        names += (names.empty() ? "" : ", ") + std::string(choice.name);
+        names += (names.empty() ? "" : ", ") + choice.name;
       return ("--kind: no kind \"" + name + "\" (" + names + ")");
     }
   }

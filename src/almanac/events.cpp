@@ -439,6 +439,11 @@ const KindFacts& FactsOf(EventKind kind) {
 bool Lasts(EventKind kind) { return FactsOf(kind).lasts; }
 std::string KindText(EventKind kind) { return FactsOf(kind).text; }
 std::string KindCode(EventKind kind) { return FactsOf(kind).code; }
+std::vector<EventKind> EveryKind() {
+  std::vector<EventKind> kinds;
+  for (const KindFacts& k : kKinds) kinds.push_back(k.kind);
+  return kinds;
+}
 Span SpanOf(const Event& e) {
   if (!Lasts(e.kind)) return {e.time, e.time};
   const double from = std::isnan(e.contacts[0]) ? e.start : std::min(e.contacts[0], e.start);

@@ -75,6 +75,8 @@ std::string KindText(EventKind kind);
 std::string EventText(const Event& e);
 // "transit", "east-elongation", "earth-crosses-rings", ... for JSON.
 std::string KindCode(EventKind kind);
+// Every kind, in the order of the enumeration.
+std::vector<EventKind> EveryKind();
 // "partial", "total" or "annular".
 std::string ShapeText(MutualShape shape);
 
