@@ -52,20 +52,6 @@ void Facility::Pause(int milliseconds) {
   if (host_.QuitRequested()) throw QuitRequest{};
 }
 
-std::string Facility::SystemDate() {
-  const ClockReading c = host_.LocalClock();
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", c.month, c.day, c.year);
-  return buf;
-}
-
-std::string Facility::SystemTime() {
-  const ClockReading c = host_.LocalClock();
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", c.hour, c.minute, c.second);
-  return buf;
-}
-
 void Facility::EndProgram(int status) {
   ShowIfChanged();
   std::vector<std::string> rows;

@@ -73,8 +73,9 @@ class Facility {
   void ReplayKey(std::string key) { lineEntry_.Replay(std::move(key)); }
 
   // ---- Clock ----
-  std::string SystemDate();  // "MM-DD-YYYY", local
-  std::string SystemTime();  // "HH:MM:SS", local
+  // One reading of the host's local clock: the date, the time and the
+  // zone's offset at that instant, all of one moment.
+  ClockReading ReadClock() { return host_.LocalClock(); }
 
   // ---- The configuration file (platform/item_file.h) ----
   void OpenForInput(const std::string& name) { items_.OpenForInput(name); }

@@ -78,7 +78,7 @@ void ShowTitleAndConfigure(ObservationState& s, Facility& io) {
   s.utOffsetHours = *offset;
   // Started for a user (the menu, the page): the computer's zone now, not the
   // stored offset, unless an offset is typed below.
-  if (s.offsetFromClock) s.utOffsetHours = ZoneOffsetHours(io);
+  if (s.offsetFromClock) SetOffsetFromZone(s, io.ReadClock().zoneMinutes);
 
   io.SetTextPosition(9, 23);
   io.PrintText("      Ringeye ", true);

@@ -16,27 +16,38 @@ float Digit(std::string_view text, std::size_t k) {
 
 }  // namespace
 
-void SetClockFields(ObservationState& s, std::string_view date, std::string_view time) {
-  s.localMonth = 10 * Digit(date, 1) + Digit(date, 2);
-  s.localDay = 10 * Digit(date, 4) + Digit(date, 5);
-  s.localYear =
-      1000 * Digit(date, 7) + 100 * Digit(date, 8) + 10 * Digit(date, 9) + Digit(date, 10);
-  s.localHour = 10 * Digit(time, 1) + Digit(time, 2);
-  s.minute = 10 * Digit(time, 4) + Digit(time, 5);
-  s.second = 10 * Digit(time, 7) + Digit(time, 8);
+void SetClockFields(ObservationState& s, const ClockReading& clock) {
+  s.localMonth = static_cast<float>(clock.month);
+  s.localDay = static_cast<float>(clock.day);
+  s.localYear = static_cast<float>(clock.year);
+  s.localHour = static_cast<float>(clock.hour);
+  s.minute = static_cast<float>(clock.minute);
+  s.second = static_cast<float>(clock.second);
   NormaliseCalendar(s);
 }
 
-float ZoneOffsetHours(Facility& io) {
-  const int minutes = io.host().LocalClock().zoneMinutes;
-  return minutes == 0 ? 0.0f : static_cast<float>(-minutes) / 60;
+void SetClockFields(ObservationState& s, std::string_view date, std::string_view time) {
+  auto pair = [](std::string_view text, std::size_t k) {
+    return static_cast<int>(10 * Digit(text, k) + Digit(text, k + 1));
+  };
+  ClockReading clock;
+  clock.month = pair(date, 1);
+  clock.day = pair(date, 4);
+  clock.year = 100 * pair(date, 7) + pair(date, 9);
+  clock.hour = pair(time, 1);
+  clock.minute = pair(time, 4);
+  clock.second = pair(time, 7);
+  SetClockFields(s, clock);
+}
+
+void SetOffsetFromZone(ObservationState& s, int zoneMinutes) {
+  s.utOffsetHours = zoneMinutes == 0 ? 0.0f : static_cast<float>(-zoneMinutes) / 60;
 }
 
 void ReadSystemClock(ObservationState& s, Facility& io) {
-  if (s.offsetFromClock) s.utOffsetHours = ZoneOffsetHours(io);
-  const std::string date = io.SystemDate();
-  const std::string time = io.SystemTime();
-  SetClockFields(s, date, time);
+  const ClockReading clock = io.ReadClock();
+  if (s.offsetFromClock) SetOffsetFromZone(s, clock.zoneMinutes);
+  SetClockFields(s, clock);
 }
 
 }  // namespace ringeye

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/facility.h"
+#include "platform/screen.h"
+
 namespace ringeye {
 namespace {
 
@@ -44,6 +47,46 @@ TEST(SetClockFields, SeparatorsAreNotLookedAt) {
   EXPECT_EQ(s.localHour, 7);
   EXPECT_EQ(s.minute, 8);
   EXPECT_EQ(s.second, 9);
+}
+
+// A clock that moves on a second with every reading: the first reading is
+// the last second of a year, the next one the new year.
+class TickingHost : public Host {
+ public:
+  void Present(const Screen&) override {}
+  std::optional<std::string> PollKey() override { return std::nullopt; }
+  void WaitEvent(int) override {}
+  void WaitFrame() override {}
+  void Pause(int) override {}
+  bool QuitRequested() override { return false; }
+  ClockReading LocalClock() override {
+    const ClockReading c = next_;
+    next_ = {2027, 1, 1, 0, 0, 0, 0, 60};
+    return c;
+  }
+
+ private:
+  ClockReading next_{2026, 12, 31, 23, 59, 59, 999, 60};
+};
+
+// The date, the time and the zone come from one reading, so a reading at the
+// turn of the year is one instant of the old year, never a mix of the two.
+TEST(ReadSystemClock, TakesOneReadingAcrossMidnight) {
+  Screen screen;
+  TickingHost host;
+  Facility io(screen, host);
+  ObservationState s;
+  InitialiseState(s);
+  s.offsetFromClock = true;
+  ReadSystemClock(s, io);
+  EXPECT_EQ(s.localYear, 2026);
+  EXPECT_EQ(s.localMonth, 12);
+  EXPECT_EQ(s.localDay, 31);
+  EXPECT_EQ(s.localHour, 23);
+  EXPECT_EQ(s.minute, 59);
+  EXPECT_EQ(s.second, 59);
+  EXPECT_EQ(s.utOffsetHours, -1);
+  EXPECT_EQ(s.utHour, 22);
 }
 
 }  // namespace
