@@ -10,6 +10,7 @@
 
 #include "almanac/chart.h"
 #include "almanac/chart_picture.h"
+#include "almanac_options.h"
 #include "command_line.h"
 #include "platform/png_file.h"
 #include "platform/safe_file.h"
@@ -82,6 +83,73 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 namespace {
 
+// --month YYYY-MM, which the chart needs; the problem, or "".
+std::string ReadMonth(const ringeye::CommandLine& line, ringeye::ChartOptions& options) {
+  if (!line.Has("--month")) return "--month YYYY-MM is needed";
+  const std::string& month = line.Value("--month");
+  if (month.size() != 7 || month[4] != '-' ||
+      !ringeye::WholeNumber(month.substr(0, 4), 1600, 2500, options.year) ||
+      !ringeye::WholeNumber(month.substr(5), 1, 12, options.month)) {
+    return "--month: not a month YYYY-MM from 1600 to 2500: " + month;
+  }
+  return "";
+}
+
+// --size WxH, pixels.
+std::string ReadSize(const ringeye::CommandLine& line, ringeye::ChartOptions& options) {
+  if (!line.Has("--size")) return "";
+  const std::string& size = line.Value("--size");
+  const auto x = size.find('x');
+  if (x == std::string::npos ||
+      !ringeye::WholeNumber(size.substr(0, x), 480, 4000, options.width) ||
+      !ringeye::WholeNumber(size.substr(x + 1), 480, 4000, options.height)) {
+    return "--size: not WxH with each from 480 to 4000: " + size;
+  }
+  return "";
+}
+
+// --moons-shown NAME,NAME... or all.
+std::string ReadMoonsShown(const ringeye::CommandLine& line, ringeye::ChartOptions& options) {
+  if (!line.Has("--moons-shown")) return "";
+  const std::string& list = line.Value("--moons-shown");
+  options.moons = 0;
+  std::size_t from = 0;
+  while (from <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', from), list.size());
+    std::string name = list.substr(from, comma - from);
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (name == "all") {
+      options.moons |= ringeye::kEveryMoon;
+    } else if (const int k = ringeye::MoonNamed(name)) {
+      options.moons |= 1u << k;
+    } else {
+      return "--moons-shown: not a list of moons (" + ringeye::MoonNames() + ") or all: " + list;
+    }
+    from = comma + 1;
+  }
+  return "";
+}
+
+// Every option, in the order their problems are told; the first problem, or "".
+std::string ReadOptions(const ringeye::CommandLine& line, ringeye::ChartOptions& options) {
+  if (std::string problem = ReadMonth(line, options); !problem.empty()) return problem;
+  std::optional<ringeye::LocalZone> zone;
+  if (std::string problem = ringeye::ReadZoneOption(line, zone); !problem.empty()) return problem;
+  if (zone) options.zone = *zone;
+  if (std::string problem = ReadSize(line, options); !problem.empty()) return problem;
+  options.sky = line.sky;
+  options.mirror = line.flags.count("--mirror") > 0;
+  options.print = line.flags.count("--print") > 0;
+  if (std::string problem = ringeye::ReadSiteOption(line, options.site); !problem.empty()) {
+    return problem;
+  }
+  if (line.Has("--twilight") && !options.site) return "--twilight needs --site";
+  if (std::string problem = ringeye::ReadTwilightOption(line, options.twilight); !problem.empty()) {
+    return problem;
+  }
+  return ReadMoonsShown(line, options);
+}
+
 int Run(int argc, char** argv) {
   ringeye::CommandLine line;
   const ringeye::ReadOutcome read =
@@ -89,61 +157,8 @@ int Run(int argc, char** argv) {
   if (!read.proceed) return read.status;
 
   ringeye::ChartOptions options;
-  if (!line.values.count("--month")) return Fail("--month YYYY-MM is needed");
-  const std::string& month = line.values["--month"];
-  if (month.size() != 7 || month[4] != '-' ||
-      !ringeye::WholeNumber(month.substr(0, 4), 1600, 2500, options.year) ||
-      !ringeye::WholeNumber(month.substr(5), 1, 12, options.month)) {
-    return Fail("--month: not a month YYYY-MM from 1600 to 2500: " + month);
-  }
-  if (line.values.count("--tz")) {
-    const auto zone = ringeye::LocalZone::Read(line.values["--tz"]);
-    if (!zone) return Fail("--tz: " + ringeye::NotAZone(line.values["--tz"]));
-    options.zone = *zone;
-  }
-  if (line.values.count("--size")) {
-    const std::string& size = line.values["--size"];
-    const auto x = size.find('x');
-    if (x == std::string::npos ||
-        !ringeye::WholeNumber(size.substr(0, x), 480, 4000, options.width) ||
-        !ringeye::WholeNumber(size.substr(x + 1), 480, 4000, options.height)) {
-      return Fail("--size: not WxH with each from 480 to 4000: " + size);
-    }
-  }
-  options.sky = line.sky;
-  options.mirror = line.flags.count("--mirror") > 0;
-  options.print = line.flags.count("--print") > 0;
-  if (line.values.count("--site")) {
-    options.site = ringeye::ReadSite(line.values["--site"]);
-    if (!options.site) {
-      return Fail(std::string("--site: not ") + ringeye::kSiteForm + ": " + line.values["--site"]);
-    }
-  }
-  if (line.values.count("--twilight")) {
-    const std::string& t = line.values["--twilight"];
-    if (!options.site) return Fail("--twilight needs --site");
-    const std::optional<ringeye::Twilight> twilight = ringeye::ReadTwilight(t);
-    if (!twilight) return Fail("--twilight: not civil, nautical or astronomical: " + t);
-    options.twilight = *twilight;
-  }
-  if (line.values.count("--moons-shown")) {
-    const std::string& list = line.values["--moons-shown"];
-    options.moons = 0;
-    std::size_t from = 0;
-    while (from <= list.size()) {
-      const std::size_t comma = std::min(list.find(',', from), list.size());
-      std::string name = list.substr(from, comma - from);
-      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      if (name == "all") {
-        options.moons |= ringeye::kEveryMoon;
-      } else if (const int k = ringeye::MoonNamed(name)) {
-        options.moons |= 1u << k;
-      } else {
-        return Fail("--moons-shown: not a list of moons (" + ringeye::MoonNames() +
-                    ") or all: " + list);
-      }
-      from = comma + 1;
-    }
+  if (const std::string problem = ReadOptions(line, options); !problem.empty()) {
+    return Fail(problem);
   }
   if (line.words.empty()) return Fail("no OUTPUT.png or OUTPUT.svg given");
   if (line.words.size() > 1) return Fail("one OUTPUT only: " + line.words[1]);

@@ -20,6 +20,7 @@
 #include "almanac/local_zone.h"
 #include "almanac/site.h"
 #include "almanac/tonight.h"
+#include "almanac_options.h"
 #include "command_line.h"
 #include "platform/json_writer.h"
 #include "shell/moon_table.h"
@@ -724,22 +725,17 @@ std::string ReadSiteNights(ringeye::CommandLine& line, const ringeye::LocalZone&
                            double to, SiteView& site) {
   // The site: its sky, and each night of the span, from the site's mean
   // noon on each date to the next.
-  if (line.Has("--site")) {
-    const std::optional<ringeye::Site> place = ringeye::ReadSite(line.Value("--site"));
-    if (!place) {
-      return (std::string("--site: not ") + ringeye::kSiteForm + ": " + line.Value("--site"));
-    }
+  std::optional<ringeye::Site> place;
+  if (std::string problem = ringeye::ReadSiteOption(line, place); !problem.empty()) return problem;
+  if (place) {
     site.sky.emplace(*place);
     char text[64];
     std::snprintf(text, sizeof text, "%.4g %c %.4g %c", std::fabs(place->latitude),
                   place->latitude < 0 ? 'S' : 'N', std::fabs(place->longitude),
                   place->longitude < 0 ? 'W' : 'E');
     site.text = text;
-    if (line.Has("--twilight")) {
-      const std::optional<ringeye::Twilight> t = ringeye::ReadTwilight(line.Value("--twilight"));
-      if (!t)
-        return ("--twilight: not civil, nautical or astronomical: " + line.Value("--twilight"));
-      site.twilight = *t;
+    if (std::string problem = ringeye::ReadTwilightOption(line, site.twilight); !problem.empty()) {
+      return problem;
     }
     const double firstNoon = ringeye::LocalMeanNoon(from, place->longitude);
     for (double noon = firstNoon - 1; noon < to; noon += 1) {
@@ -791,9 +787,8 @@ int Run(int argc, char** argv) {
   if (line.Has("--to") && line.Has("--days")) return Fail("give --to or --days, not both");
   const ringeye::SkySource& sky = *line.sky;
   std::optional<ringeye::LocalZone> zone;
-  if (line.Has("--tz")) {
-    zone = ringeye::LocalZone::Read(line.Value("--tz"));
-    if (!zone) return Fail("--tz: " + ringeye::NotAZone(line.Value("--tz")));
+  if (const std::string problem = ringeye::ReadZoneOption(line, zone); !problem.empty()) {
+    return Fail(problem);
   }
   // The dates are in the zone given, UT without one.
   const ringeye::LocalZone ut;

@@ -7,7 +7,7 @@
 # any group not named in --may-differ differs.
 #   tools/compare_outputs.sh [--base REF] [--may-differ GROUP,...] [--keep DIR]
 # Groups: classic-screens, precise-screens, classic-ephem, precise-ephem,
-#         events, charts.
+#         events, charts, refusals (what the tools say of bad command lines).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 base=HEAD
@@ -42,7 +42,7 @@ build "$here" "$work/new-build"
 # Every run, each writing into OUT/GROUP/NAME.
 runAll() {  # BIN_DIR OUT
   local bin=$1 out=$2
-  mkdir -p "$out"/{classic-screens,precise-screens,classic-ephem,precise-ephem,events,charts}
+  mkdir -p "$out"/{classic-screens,precise-screens,classic-ephem,precise-ephem,events,charts,refusals}
   local cfg="$out/cfg"
   mkdir -p "$cfg"
   printf 'Home\r\n0\r\n' >"$cfg/RINGEYE.CFG"
@@ -88,13 +88,44 @@ runAll() {  # BIN_DIR OUT
       "$out/charts/$month-site.svg" >/dev/null 2>&1 || true
   done
   "$bin/ringeye-chart" --month 2025-09 --moons classic "$out/charts/classic.svg" >/dev/null 2>&1 || true
+  # Bad command lines: each message and exit status.
+  local n=0
+  while IFS= read -r args; do
+    eval "set -- $args"
+    { "$bin/$@"; echo "status $?"; } >"$out/refusals/$n.txt" 2>&1 </dev/null || true
+    n=$((n + 1))
+  done <<'LINES'
+ringeye-chart x.png
+ringeye-chart --month 2025-13 x.png
+ringeye-chart --month 2025-09 --tz Mars/Olympus x.png
+ringeye-chart --month 2025-09 --size 100x100 x.png
+ringeye-chart --month 2025-09 --site 91,0 x.png
+ringeye-chart --month 2025-09 --twilight civil x.png
+ringeye-chart --month 2025-09 --site 52,13 --twilight dusk x.png
+ringeye-chart --month 2025-09 --moons-shown titan,pluto x.png
+ringeye-chart --month 2025-09 --moons bogus x.png
+ringeye-chart --month 2025-09 x.gif
+ringeye-events
+ringeye-events --from 2025-01-01 --tz 25
+ringeye-events --from 2025-01-01 --site 0,200
+ringeye-events --from 2025-01-01 --twilight civil
+ringeye-events --from 2025-01-01 --site 52,13 --twilight dusk
+ringeye-events --from 2025-01-01 --kind bogus
+ringeye-events --from 2025-01-01 --moon pluto
+ringeye-events --from 2025-01-01 --to 2025-02-01 --days 3
+ringeye-events --from 2025-01-01 --days 0
+ringeye-events --from 2025-01-01 --moons classic --kind mutual
+ringeye-ephem --moons precise "1599-12-31 00:00"
+ringeye-ephem --moons bogus "2000-01-01 00:00"
+ringeye-headless --moons precise --clock "2600-01-01 00:00:00"
+LINES
   rm -rf "$cfg"
 }
 runAll "$work/base-build/apps" "$work/base"
 runAll "$work/new-build/apps" "$work/new"
 
 status=0
-for group in classic-screens precise-screens classic-ephem precise-ephem events charts; do
+for group in classic-screens precise-screens classic-ephem precise-ephem events charts refusals; do
   total=$(find "$work/base/$group" -type f | wc -l)
   differing=$(cd "$work/base/$group" && for f in *; do
     cmp -s "$f" "$work/new/$group/$f" || echo "$f"
