@@ -52,6 +52,16 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_at(int x, int y) {
   return key.empty() ? 0 : key[0] - '0';
 }
 
+// Moon k's name into out (at most size bytes), as the program lists it: its
+// length, or 0 for a moon the program does not list.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_name(int k, char* out, int size) {
+  if (!gState || k < 1 || k > static_cast<int>(gState->satelliteCount)) return 0;
+  const std::string& name = gState->satelliteName[static_cast<std::size_t>(k)];
+  if (name.size() > static_cast<std::size_t>(size)) return 0;
+  std::copy_n(name.data(), name.size(), out);
+  return static_cast<int>(name.size());
+}
+
 // Moon k's mark in the telescope view, in screen pixels, into xy[0..1]; 1
 // when the main screen shows it there, else 0.
 EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_mark(int k, int* xy) {
