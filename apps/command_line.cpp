@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
+#include "platform/console.h"
 #include "platform/safe_file.h"
 
 namespace ringeye {
@@ -91,26 +91,15 @@ void WriteProblem(const std::string& program, const std::string& problem) {
       text.replace(at, a.size(), shortened);
     }
   }
-  std::cerr << program << ": " << EscapeControls(text) << '\n';
+  WriteErr(program + ": " + EscapeControls(text) + '\n');
 }
 
 int CommandLineProblem(const std::string& program, const std::string& problem) {
   WriteProblem(program, problem);
   if (problem.rfind("unknown option", 0) == 0) {
-    std::cerr << "Try '" << program << " --help' for more information.\n";
+    WriteErr("Try '" + program + " --help' for more information.\n");
   }
   return 2;
-}
-
-int FinishOutput(const std::string& program, int status) {
-  std::cout.flush();
-  errno = 0;
-  const bool flushed = std::fflush(stdout) == 0;
-  const int reason = flushed ? 0 : errno;  // known only when this last flush fails
-  if (flushed && !std::ferror(stdout) && std::cout.good()) return status;
-  std::cerr << program << ": cannot write the standard output"
-            << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
-  return 1;
 }
 
 ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::string>& args,
@@ -119,11 +108,11 @@ ReadOutcome ReadCommandLine(const ProgramSpec& program, const std::vector<std::s
   const std::string problem = Sort(program, args, out);
   if (!problem.empty()) return {false, CommandLineProblem(program.name, problem)};
   if (out.flags.count("--help")) {
-    std::cout << program.help;
+    WriteOut(program.help);
     return {false, 0};
   }
   if (out.flags.count("--version")) {
-    std::cout << program.name << ' ' << RINGEYE_VERSION << '\n';
+    WriteOut(program.name + ' ' + RINGEYE_VERSION + '\n');
     return {false, 0};
   }
   if (program.moons) {

@@ -148,24 +148,36 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
 
 }  // extern "C"
 
+// The page's program reads its arguments as ringeye does; the page passes
+// the model chosen on the page, always --computer-zone (it follows the
+// browser's time zone) and the eyepiece's field when one is kept.
+const ringeye::ProgramSpec kProgram{
+    "ringeye",
+    "usage: ringeye [--moons classic|precise] [--computer-zone] [--field ARCMIN]\n"
+    "Saturn, its rings and its eight classical moons as they stand now, for an\n"
+    "observer at a telescope, in the page.\n",
+    {{"--computer-zone", false}, {"--field", true}},
+    &ringeye::ClassicSky(),
+    false,
+    {}};
+
 int main(int argc, char** argv) {
   using namespace ringeye;
-  // The page passes "--moons classic" or "--moons precise" (the model chosen
-  // on the page), and always "--computer-zone": it follows the browser's
-  // time zone.
-  const SkySource* sky = &ClassicSky();
-  bool computerZone = false;
+  // A line refused ends the program at once, the page showing why.
+  const auto end = [](int status) {
+    ringeye_js_finished(status);
+    return status;
+  };
+  CommandLine line;
+  const ReadOutcome read = ReadCommandLine(kProgram, {argv + 1, argv + argc}, line);
+  if (!read.proceed) return end(read.status);
+  if (!line.words.empty()) {
+    return end(CommandLineProblem(kProgram.name, "unexpected argument " + line.words.front()));
+  }
+  const bool computerZone = line.flags.count("--computer-zone") > 0;
   double field = 0;  // arcminutes; 0: none
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--moons" && i + 1 < argc) {
-      if (const SkySource* named = SkyNamed(argv[++i])) sky = named;
-    }
-    if (arg == "--computer-zone") computerZone = true;
-    if (arg == "--field" && i + 1 < argc &&
-        !ringeye::ReadNumberIn(argv[++i], ringeye::kLeastField, ringeye::kMostField, field)) {
-      field = 0;
-    }
+  if (line.Has("--field") && !ReadNumberIn(line.Value("--field"), kLeastField, kMostField, field)) {
+    return end(CommandLineProblem(kProgram.name, kNotAField + line.Value("--field")));
   }
   ringeye::Screen screen;
   WebHost host;
@@ -187,7 +199,7 @@ int main(int argc, char** argv) {
   ringeye_js_palettes(day.data(), night.data());
   int status = 1;
   try {
-    status = RunProgram(state, io, *sky, computerZone, static_cast<float>(field));
+    status = RunProgram(state, io, *line.sky, computerZone, static_cast<float>(field));
   } catch (const std::exception& e) {
     WriteErr(std::string("ringeye: ") + e.what() + '\n');
   }

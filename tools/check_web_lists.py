@@ -17,8 +17,13 @@ import sys
 
 
 def names(nm, files):
-    listed = subprocess.run([nm, "--defined-only", "--just-symbol-name", *files],
-                            capture_output=True, text=True, check=True).stdout
+    run = subprocess.run([nm, "--defined-only", "--just-symbol-name", *files],
+                         capture_output=True, text=True)
+    # An object without symbols is said on the error stream; anything else there fails.
+    problems = [line for line in run.stderr.splitlines() if not line.endswith(": no symbols")]
+    if run.returncode != 0 or problems:
+        sys.exit(f"{nm} could not list the symbols: " + " ".join(problems))
+    listed = run.stdout
     mangled = sorted({line.strip() for line in listed.split("\n")
                       if line.strip() and not line.endswith(":")})
     # A main that takes argc and argv is linked under the name libc calls it by.
