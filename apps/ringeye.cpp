@@ -42,10 +42,6 @@ const ringeye::ProgramSpec kProgram{
     true,
     {}};
 
-}  // namespace
-
-namespace {
-
 int Run(int argc, char** argv) {
   using namespace ringeye;
   CommandLine line;

@@ -435,19 +435,15 @@ void WriteNights(const SiteView& site, ringeye::JsonWriter& json) {
   for (std::size_t i = 0; i < site.nights.size(); ++i) {
     const ringeye::Night& n = site.nights[i];
     json.OpenObject().Key("date").String(site.nightDates[i]);
-    when("sunSets", n.sunSets);
-    when("darkFrom", n.darkFrom);
-    when("darkTo", n.darkTo);
-    when("sunRises", n.sunRises);
-    when("saturnRises", n.saturnRises);
-    when("saturnTransits", n.saturnTransits);
-    json.Key("transitAltitude");
-    if (std::isnan(n.saturnTransits)) {
-      json.Null();
-    } else {
-      json.Fixed(n.transitAltitude, 1);
+    for (const ringeye::NightField& f : ringeye::kNightFields) {
+      if (f.member != &ringeye::Night::transitAltitude) {
+        when(f.name, n.*f.member);
+      } else if (std::isnan(n.saturnTransits)) {
+        json.Key(f.name).Null();  // no meridian passage that night
+      } else {
+        json.Key(f.name).Fixed(n.transitAltitude, 1);
+      }
     }
-    when("saturnSets", n.saturnSets);
     json.CloseObject();
   }
   json.CloseArray();

@@ -166,10 +166,6 @@ int WriteIcon(const ringeye::CommandLine& line) {
   return 0;
 }
 
-}  // namespace
-
-namespace {
-
 int Run(int argc, char** argv) {
   using namespace ringeye;
   CommandLine line;

@@ -114,14 +114,13 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
   };
   instant("from", t.fromJd);
   instant("to", t.toJd);
-  instant("sunSets", n.sunSets);
-  instant("darkFrom", n.darkFrom);
-  instant("darkTo", n.darkTo);
-  instant("sunRises", n.sunRises);
-  instant("saturnRises", n.saturnRises);
-  instant("saturnTransits", n.saturnTransits);
-  json.Key("transitAltitude").Fixed(n.transitAltitude, 1);
-  instant("saturnSets", n.saturnSets);
+  for (const ringeye::NightField& f : ringeye::kNightFields) {
+    if (f.member == &ringeye::Night::transitAltitude) {
+      json.Key(f.name).Fixed(n.transitAltitude, 1);
+    } else {
+      instant(f.name, n.*f.member);
+    }
+  }
   json.Key("events").OpenArray();
   for (std::size_t i = 0; i < t.events.size(); ++i) {
     const ringeye::Event& e = t.events[i];

@@ -98,6 +98,22 @@ struct Night {
   double saturnRises = 0, saturnTransits = 0, saturnSets = 0;  // Julian dates, UT
   double transitAltitude = 0;                                  // degrees
 };
+// The night's fields by the names the tools' and the page's JSON give them,
+// in the order they are written; transitAltitude is the one in degrees.
+struct NightField {
+  const char* name;
+  double Night::*member;
+};
+inline constexpr NightField kNightFields[] = {
+    {"sunSets", &Night::sunSets},
+    {"darkFrom", &Night::darkFrom},
+    {"darkTo", &Night::darkTo},
+    {"sunRises", &Night::sunRises},
+    {"saturnRises", &Night::saturnRises},
+    {"saturnTransits", &Night::saturnTransits},
+    {"transitAltitude", &Night::transitAltitude},
+    {"saturnSets", &Night::saturnSets},
+};
 // noonUt: the local noon that begins the night, Julian date (UT).
 Night NightAt(SiteSky& sky, double noonUt, Twilight twilight);
 
