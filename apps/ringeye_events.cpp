@@ -750,9 +750,10 @@ std::string ReadSiteNights(ringeye::CommandLine& line, const ringeye::LocalZone&
 
 // Which searches the kinds asked for need: mutual events only when asked
 // for, in the precise model; the others only when a kind of theirs is asked
-// for (or none is). The problem, or "".
-std::string ChooseSearch(const std::set<ringeye::EventKind>& kinds, const ringeye::SkySource& sky,
-                         ringeye::EventSearch& search) {
+// for (or none is), and the moons' own only for the moons asked for (or all).
+// The problem, or "".
+std::string ChooseSearch(const std::set<ringeye::EventKind>& kinds, const std::set<int>& moons,
+                         const ringeye::SkySource& sky, ringeye::EventSearch& search) {
   // Mutual events only when asked for, in the precise model; the other
   // searches only when a kind of theirs is asked for (or none is).
   const auto asked = [&](ringeye::EventKind k) { return kinds.count(k) > 0; };
@@ -769,6 +770,16 @@ std::string ChooseSearch(const std::set<ringeye::EventKind>& kinds, const ringey
              k != ringeye::EventKind::kSunCrossesRings &&
              k != ringeye::EventKind::kMutualOccultation && k != ringeye::EventKind::kMutualEclipse;
     });
+    search.seenFromEarth =
+        asked(ringeye::EventKind::kTransit) || asked(ringeye::EventKind::kOccultation);
+    search.seenFromSun =
+        asked(ringeye::EventKind::kShadowTransit) || asked(ringeye::EventKind::kEclipse);
+    search.elongations =
+        asked(ringeye::EventKind::kEastElongation) || asked(ringeye::EventKind::kWestElongation);
+  }
+  if (!moons.empty()) {
+    search.moonSet = 0;
+    for (const int k : moons) search.moonSet |= 1u << k;
   }
   return "";
 }
@@ -826,7 +837,7 @@ int Run(int argc, char** argv) {
   }
 
   ringeye::EventSearch search;
-  if (const std::string problem = ChooseSearch(kinds, sky, search); !problem.empty()) {
+  if (const std::string problem = ChooseSearch(kinds, moons, sky, search); !problem.empty()) {
     return Fail(problem);
   }
   std::vector<Event> events;

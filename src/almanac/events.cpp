@@ -35,7 +35,11 @@ double ApparentDistance(const Scene& s, int k) {
 
 class Finder {
  public:
-  Finder(const SkySource& sky, EventSearch search) : maker_(sky), search_(search) {}
+  Finder(const SkySource& sky, EventSearch search) : maker_(sky), search_(search) {
+    for (const int k : kElongating) {
+      if (search_.elongations && (search_.moonSet & (1u << k))) elongating_ |= 1u << k;
+    }
+  }
 
   std::vector<Event> Run(double fromJd, double toJd) {
     const double a = fromJd - kMarginDays, b = toJd + kMarginDays;
@@ -49,16 +53,18 @@ class Finder {
       if (search_.crossings) Crossings(before.scene, now.scene);
       if (search_.moons) {
         for (int k = 1; k <= 8; ++k) {
-          Sides(before, now, k, Viewpoint::kEarth);
-          Sides(before, now, k, Viewpoint::kSun);
-          Grazes(now, k, Viewpoint::kEarth);
-          Grazes(now, k, Viewpoint::kSun);
+          if (!(search_.moonSet & (1u << k))) continue;
+          if (search_.seenFromEarth) Sides(before, now, k, Viewpoint::kEarth);
+          if (search_.seenFromSun) Sides(before, now, k, Viewpoint::kSun);
+          if (search_.seenFromEarth) Grazes(now, k, Viewpoint::kEarth);
+          if (search_.seenFromSun) Grazes(now, k, Viewpoint::kSun);
         }
-        if (haveMiddle) Elongations(middle.scene, before.scene, now.scene);
+        if (haveMiddle && elongating_) Elongations(middle.scene, before.scene, now.scene);
       }
       middle = before;
       haveMiddle = true;
       before = now;
+      i = LastQuietStep(a, i, steps);
     }
     return Finish(fromJd, toJd);
   }
@@ -72,6 +78,25 @@ class Finder {
     unsigned looked = 0;
   };
 
+  // The step to go on from after step i: i itself, or, when nothing is
+  // looked at every step (no crossings, no elongations) and every moon
+  // sought is clear of the globe for a while, the last step before the
+  // first of them may come near it. The step after that is looked at as the
+  // whole search looks at it, so each event is found between the same two
+  // looks.
+  long long LastQuietStep(double a, long long i, long long steps) const {
+    if (search_.crossings || elongating_ || !search_.moons) return i;
+    double quiet = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= 8; ++k) {
+      if (search_.moonSet & (1u << k))
+        quiet = std::min(quiet, quietUntil_[static_cast<std::size_t>(k)]);
+    }
+    // The step looked at next is the last one before `quiet`.
+    const double next = std::ceil((quiet - a) / kSearchStepDays) - 1;
+    if (!(next - 1 > static_cast<double>(i))) return i;
+    return std::min(steps, static_cast<long long>(next - 1));
+  }
+
   // The moons whose greatest elongations are sought are looked at every time;
   // any other only once it may have come near the globe since it was last
   // seen clear of it. Moons on circular orbits (the classic model's) move in small jumps (their
@@ -81,8 +106,8 @@ class Finder {
     if (!maker_.Sky().PlacesMoonsInSpace()) return {maker_.At(t), kEveryMoon};
     unsigned which = 0;
     for (int k = 1; k <= 8; ++k) {
-      const bool elongating =
-          std::find(kElongating.begin(), kElongating.end(), k) != kElongating.end();
+      if (!(search_.moonSet & (1u << k))) continue;
+      const bool elongating = (elongating_ & (1u << k)) != 0;
       if (elongating || t >= quietUntil_[static_cast<std::size_t>(k)]) which |= 1u << k;
     }
     Look look{maker_.At(t, which), which};
@@ -315,6 +340,7 @@ class Finder {
   // this one when the middle look is the farthest of the three.
   void Elongations(const Scene& s0, const Scene& s1, const Scene& s2) {
     for (const int k : kElongating) {
+      if (!(elongating_ & (1u << k))) continue;
       const double d0 = ApparentDistance(s0, k), d1 = ApparentDistance(s1, k);
       const double d2 = ApparentDistance(s2, k);
       if (!(d1 > d0 && d1 >= d2)) continue;
@@ -395,6 +421,7 @@ class Finder {
 
   SceneMaker maker_;
   EventSearch search_;
+  unsigned elongating_ = 0;  // the moons whose greatest elongations are sought, bit 1 << k
   std::array<std::array<Near, 2>, 9> near_{};  // [moon 1..8][from the Earth, from the Sun]
   std::array<double, 9> quietUntil_{};         // [1..8] JD (UT) before which moon k needs no look
   std::map<std::pair<int, EventKind>, double> open_;  // start of each open event, by moon

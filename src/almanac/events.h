@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "almanac/mutual.h"
+#include "ephemeris/precise_sky.h"
 #include "ephemeris/sky_source.h"
 #include "shell/observation_state.h"
 
@@ -86,6 +87,12 @@ struct EventSearch {
   bool crossings = true;  // the ring plane
   bool mutual = false;  // the moons' mutual occultations and eclipses (only where the model places
                         // the moons in space)
+  // Of the moons' own events, only those asked for: the search then does
+  // only their work, and finds each of them as the whole search does.
+  unsigned moonSet = kEveryMoon;  // the moons, bit 1 << k for moon k (1..8)
+  bool seenFromEarth = true;      // transits and occultations
+  bool seenFromSun = true;        // shadow transits and eclipses
+  bool elongations = true;        // greatest elongations
 };
 
 // The search looks this often, days: anything that lasts longer (and so

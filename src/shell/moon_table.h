@@ -27,6 +27,7 @@ inline constexpr int kMoonCount = 8;
 
 // Moons named where the program treats them apart.
 inline constexpr int kMimas = 1;
+inline constexpr int kDione = 4;
 inline constexpr int kRhea = 5;
 inline constexpr int kTitan = 6;
 inline constexpr int kHyperion = 7;

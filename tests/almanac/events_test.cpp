@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "almanac/scene.h"
+#include "shell/moon_table.h"
 #include "time/civil_time.h"
 
 namespace ringeye {
@@ -325,6 +327,67 @@ TEST(Events, TheClassicModelFindsItsOwnEvents) {
   }
   EXPECT_GT(transits, 10);
   EXPECT_GT(shadows, 10);
+}
+
+}  // namespace
+}  // namespace ringeye
+
+namespace ringeye {
+namespace {
+
+// A search for some moons or some kinds does only their work, and finds each
+// of their events exactly as the whole search does: the same instants, to the
+// last bit, and no other.
+TEST(Events, AFilteredSearchFindsTheWholeSearchsEvents) {
+  const double from = Jd(2025, 1, 1), to = Jd(2025, 7, 1);
+  const std::vector<Event> whole = FindEvents(PreciseSky(), from, to);
+  struct Case {
+    const char* what;
+    EventSearch search;
+    std::vector<EventKind> kinds;
+  } cases[] = {
+      {"Titan's shadow transits",
+       {.crossings = false, .moonSet = 1u << kTitan, .seenFromEarth = false, .elongations = false},
+       {EventKind::kShadowTransit, EventKind::kEclipse}},
+      {"Rhea and Dione seen from the Earth",
+       {.crossings = false,
+        .moonSet = 1u << kRhea | 1u << kDione,
+        .seenFromSun = false,
+        .elongations = false},
+       {EventKind::kTransit, EventKind::kOccultation}},
+      {"Iapetus's elongations",
+       {.crossings = false,
+        .moonSet = 1u << kIapetus,
+        .seenFromEarth = false,
+        .seenFromSun = false},
+       {EventKind::kEastElongation, EventKind::kWestElongation}},
+      {"Mimas, everything",
+       {.crossings = false, .moonSet = 1u << kMimas},
+       {EventKind::kTransit, EventKind::kOccultation, EventKind::kShadowTransit,
+        EventKind::kEclipse, EventKind::kEastElongation, EventKind::kWestElongation}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Event> expected;
+    for (const Event& e : whole) {
+      const bool kind = std::find(c.kinds.begin(), c.kinds.end(), e.kind) != c.kinds.end();
+      if (kind && e.moon > 0 && (c.search.moonSet & (1u << e.moon))) expected.push_back(e);
+    }
+    const std::vector<Event> found = FindEvents(PreciseSky(), from, to, c.search);
+    ASSERT_EQ(found.size(), expected.size());
+    EXPECT_FALSE(found.empty());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].moon, expected[i].moon);
+      EXPECT_EQ(found[i].kind, expected[i].kind);
+      EXPECT_EQ(found[i].time, expected[i].time) << SecondText(expected[i].time);
+      EXPECT_EQ(found[i].start, expected[i].start);
+      EXPECT_EQ(found[i].end, expected[i].end);
+      for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_TRUE(found[i].contacts[k] == expected[i].contacts[k] ||
+                    (std::isnan(found[i].contacts[k]) && std::isnan(expected[i].contacts[k])));
+      }
+    }
+  }
 }
 
 }  // namespace
