@@ -164,12 +164,19 @@ def main():
                 "    terms[i].C = Number(kHeadC[c], Whole(kWholeC, kFrequencies, kWidthC, c));",
                 "  }",
                 "}", "",
-                "// The terms read back before anything runs.",
-                "const bool kUnpacked = [] {",
+                "// The terms read back, the first time the series are asked for (not",
+                "// before the program's first picture).",
+                "bool UnpackAll() {",
                 "  int term = 0;"]
         out += unpack
-        out += ["  return true;", "}();"]
-    out += ["", "}  // namespace", "", "const ringeye::vsop87::Series kSeries[] = {"]
+        out += ["  return true;", "}"]
+    out += ["", "}  // namespace", ""]
+    if packed:
+        out += ["void PrepareSeries() {", "  static const bool unpacked = UnpackAll();",
+                "  (void)unpacked;", "}", ""]
+    else:
+        out += ["void PrepareSeries() {}", ""]
+    out += ["const ringeye::vsop87::Series kSeries[] = {"]
     out += series_rows
     out += ["};", f"const int kSeriesCount = {len(series_rows)};",
             f"const int kTermsKept = {kept};", f"const int kTermsPublished = {total};", "",

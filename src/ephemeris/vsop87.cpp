@@ -7,7 +7,10 @@
 
 namespace ringeye {
 
-Vsop87Table TrimmedVsop87() { return {vsop87::trimmed::kSeries, vsop87::trimmed::kSeriesCount}; }
+Vsop87Table TrimmedVsop87() {
+  vsop87::trimmed::PrepareSeries();
+  return {vsop87::trimmed::kSeries, vsop87::trimmed::kSeriesCount};
+}
 
 EclipticLbr Vsop87At(const Vsop87Table& table, int planet, double jdTt) {
   const double tau = (jdTt - kJ2000) / (10 * kDaysPerCentury);  // Julian millennia from J2000

@@ -25,6 +25,9 @@ struct Series {
 // The program's series, cut where the terms no longer move Saturn's direction
 // from the Earth by a measurable amount (see the README).
 namespace trimmed {
+// Makes kSeries ready: a no-op where the terms are compiled in, their
+// reading back where they are packed (the page).
+void PrepareSeries();
 extern const Series kSeries[];
 extern const int kSeriesCount;
 extern const int kTermsKept;
@@ -33,6 +36,9 @@ extern const int kTermsPublished;
 
 // Every published term, for the checks of the trimmed series.
 namespace full {
+// Makes kSeries ready: a no-op where the terms are compiled in, their
+// reading back where they are packed (the page).
+void PrepareSeries();
 extern const Series kSeries[];
 extern const int kSeriesCount;
 extern const int kTermsKept;

@@ -3,6 +3,9 @@
 
 namespace ringeye {
 
-Vsop87Table FullVsop87() { return {vsop87::full::kSeries, vsop87::full::kSeriesCount}; }
+Vsop87Table FullVsop87() {
+  vsop87::full::PrepareSeries();
+  return {vsop87::full::kSeries, vsop87::full::kSeriesCount};
+}
 
 }  // namespace ringeye

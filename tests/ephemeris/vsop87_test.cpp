@@ -15,16 +15,18 @@
 
 namespace ringeye {
 namespace vsop87::packed {  // the program's series packed as the page packs them
+void PrepareSeries();
 extern const Series kSeries[];
 extern const int kSeriesCount;
 }  // namespace vsop87::packed
 namespace {
 
-// The page's packed terms, read back at start-up, are the program's doubles
-// to the last bit.
+// The page's packed terms, read back when first asked for, are the
+// program's doubles to the last bit.
 TEST(Vsop87, PackedTermsReadBackExactly) {
   namespace trimmed = vsop87::trimmed;
   namespace packed = vsop87::packed;
+  packed::PrepareSeries();
   ASSERT_EQ(packed::kSeriesCount, trimmed::kSeriesCount);
   int terms = 0;
   for (int s = 0; s < trimmed::kSeriesCount; ++s) {
