@@ -28,6 +28,18 @@
   }
   const storage = Ringeye.storage;
   function notice(text) { document.getElementById("notice").textContent = text; }
+  // The program's WebAssembly, of this very build (past any HTTP cache's
+  // older copy), fetched and compiled from the start, while the page sets
+  // itself up; the program's script then only instantiates it. A host that
+  // serves it under another type than application/wasm gets it compiled
+  // from its bytes.
+  const wasmUrl = "ringeye.wasm" + (stamped ? "?v=" + build : "");
+  const compiled = fetch(wasmUrl, { credentials: "same-origin" }).then((response) => {
+    if (!response.ok) throw new Error(`${wasmUrl}: ${response.status}`);
+    const bytes = () => response.clone().arrayBuffer().then((b) => WebAssembly.compile(b));
+    return WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(response.clone()).catch(bytes) : bytes();
+  });
 
   // What the parts share: whether the program runs and takes keys, and the
   // resolver of its current wait.
@@ -85,8 +97,12 @@
   window.Module = {
     arguments: settings.arguments,
     canvas: page.canvas.element,
-    // The WebAssembly of this very build, past any HTTP cache's older copy.
     locateFile: (path) => (stamped ? path + "?v=" + build : path),
+    instantiateWasm: (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((i) => receive(i, module)))
+        .catch((e) => notice("The program could not start: " + e.message + ". Reload the page."));
+      return {};
+    },
     print: (line) => out.push(line),
     printErr: (line) => err.push(line),
     preRun: [config.load],

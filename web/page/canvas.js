@@ -73,11 +73,15 @@ Ringeye.canvas = (onResize) => {
       out[i + 3] = 255;
     }
   }
-  function setNight(on) {
-    night = on;
+  function reshade() {
     shade(0, 480);
     context.putImageData(image, 0, 0);
     if (cursorState.bar) placeCursor();
+  }
+  function setNight(on) {
+    if (on === night) return;  // as it is (the page starts in day colours)
+    night = on;
+    reshade();
   }
   function setPalettes(dayColours, nightColours) {
     toNight = new Map();
@@ -85,7 +89,7 @@ Ringeye.canvas = (onResize) => {
       toNight.set(dayColours[3 * i] + "," + dayColours[3 * i + 1] + "," + dayColours[3 * i + 2],
                   [nightColours[3 * i], nightColours[3 * i + 1], nightColours[3 * i + 2]]);
     }
-    if (night) setNight(true);
+    if (night) reshade();
   }
   // Rows firstRow..endRow of the program's picture, RGBA, changed.
   function present(rgba, firstRow, endRow) {
