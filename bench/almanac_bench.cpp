@@ -5,6 +5,7 @@
 #include "almanac/chart.h"
 #include "almanac/chart_picture.h"
 #include "almanac/events.h"
+#include "shell/moon_table.h"
 #include "time/civil_time.h"
 
 namespace ringeye {
@@ -42,6 +43,20 @@ void BM_EventsYear(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FindEvents(PreciseSky(), from, to));
 }
 BENCHMARK(BM_EventsYear)->Arg(2025)->Arg(2030)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A year of one moon's one kind, as ringeye-events --kind shadow-transit
+// --moon titan asks for it.
+void BM_EventsYearTitanShadows(benchmark::State& state) {
+  const double from = JulianDayOf({2025, 1, 1, 0, 0, 0});
+  const double to = JulianDayOf({2026, 1, 1, 0, 0, 0});
+  EventSearch search;
+  search.crossings = false;
+  search.moonSet = 1u << kTitan;
+  search.seenFromEarth = false;
+  search.elongations = false;
+  for (auto _ : state) benchmark::DoNotOptimize(FindEvents(PreciseSky(), from, to, search));
+}
+BENCHMARK(BM_EventsYearTitanShadows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace ringeye

@@ -9,9 +9,9 @@ json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 "$build/bench/ringeye-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=json \
-  --benchmark_filter='^BM_(PreciseSky|PreciseSkyFirst|PreciseAnimationFrame|AnimationFrame|DrawWholeScreen|EventsYear/20(25|30)|MonthChartPng)(/iterations:1)?$' \
+  --benchmark_filter='^BM_(PreciseSky|PreciseSkyFirst|PreciseAnimationFrame|AnimationFrame|DrawWholeScreen|EventsYear/20(25|30)|EventsYearTitanShadows|MonthChartPng)(/iterations:1)?$' \
   >"$json"
-python3 - "$json" "$site" <<'PY'
+python3 - "$json" "$site" "$(dirname "$0")/page_first_frame.mjs" <<'PY'
 import json, os, sys
 runs = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
@@ -32,6 +32,8 @@ rows = [
     ("DrawWholeScreen", "≤ 70 µs", cpu("BM_DrawWholeScreen")),
     ("ringeye-events, a year: 2025", "≤ 0.5 s", cpu("BM_EventsYear/2025")),
     ("ringeye-events, a year: 2030", "≤ 0.3 s", cpu("BM_EventsYear/2030")),
+    ("ringeye-events, a year of Titan's shadow transits", "≤ 0.05 s",
+     cpu("BM_EventsYearTitanShadows")),
     ("ringeye-chart, a month", "≤ 30 ms", cpu("BM_MonthChartPng")),
 ]
 site = sys.argv[2]
@@ -44,6 +46,16 @@ if all(os.path.exists(os.path.join(site, n)) for n in names):
                  f"{raw / 1000:.0f} KB (gzip {packed / 1000:.0f} KB)"))
 else:
     rows.append(("the page, script plus WebAssembly", "≤ 400 KB (gzip ≤ 150 KB)", "not built"))
+# The page's first frame on a phone, CPU slowed four times (a browser run
+# beside this script: bench/page_first_frame.mjs).
+first = "not built"
+if all(os.path.exists(os.path.join(site, n)) for n in names):
+    import subprocess
+    run = subprocess.run(["node", sys.argv[3], site, "5"],
+                         capture_output=True, text=True)
+    first = (f"{json.loads(run.stdout)['medianMs'] / 1000:.2f} s" if run.returncode == 0
+             else "not run (" + (run.stderr.strip().splitlines() or ["?"])[-1][:60] + ")")
+rows.append(("the page's first frame, phone viewport, CPU ×4 (median of 5)", "≤ 0.6 s", first))
 print("| Path | Target | Median CPU time |")
 print("|---|---|---|")
 for row in rows:
