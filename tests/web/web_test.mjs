@@ -172,6 +172,27 @@ try {
     if (kept !== written) fail(`after a reload: ${JSON.stringify(kept)}`);
     await context.close();
   }
+  // The page's input takes what a phone's keyboard gives: "5:30", and the
+  // minus sign (U+2212) for a hyphen; the moons' buttons carry their names.
+  for (const [typed, stored] of [["5:30", "5.5"], ["\u22121", "-1"]]) {
+    const context = await browser.newContext({ timezoneId: "UTC" });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date("2000-01-01T00:00:00Z"));
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById("entry").classList.contains("open"));
+    const modes = await page.evaluate(() => ["line", "site"].map((id) => document.getElementById(id).inputMode));
+    if (modes.some((m) => m === "decimal" || m === "numeric")) fail(`input modes ${modes}`);
+    await page.click("#line");
+    await page.keyboard.type(typed);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((s) => (localStorage.getItem("RINGEYE.CFG") || "").split("\r\n")[1]?.trim() === s,
+                               stored, { timeout: 10000 })
+      .then(() => console.log(`ok: "${typed}" typed into the page's input is kept as ${stored}`))
+      .catch(async () => fail(`"${typed}" typed: ${JSON.stringify(await page.evaluate(() => localStorage.getItem("RINGEYE.CFG")))}`));
+    const titan = await page.getAttribute('#keys button[data-key="6"]', "aria-label");
+    if (titan !== "Titan, key 6") fail(`moon 6's button: ${titan}`);
+    await context.close();
+  }
   // The models: the page opens in the precise one and names it; ?moons=classic
   // chooses the classic one for a visit; the switch starts the page again in
   // the other model and the page remembers it. Each picture equals the

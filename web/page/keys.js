@@ -38,13 +38,14 @@ Ringeye.keys = (page) => {
     if ([...event.key].length === 1) return event.key;
     return null;
   }
-  // The buttons: each of the program's keys, labelled with what it does.
+  // The buttons: each of the program's keys, labelled with what it does (the
+  // digits with the moon each one identifies).
   const commands = [
     ["h", "help"], ["x", "exit"], ["o", "orbits"], ["d", "set date"], ["c", "now"],
     ["t", "table"], ["a", "animate"], ["p", "paint moons"], ["i", "mirror"],
     ["f", "+10 min"], ["b", "-10 min"], ["Z", "zoom in"], ["z", "zoom out"], ["0", "no moon"],
-    ["1", "moon 1"], ["2", "moon 2"], ["3", "moon 3"], ["4", "moon 4"], ["5", "moon 5"],
-    ["6", "moon 6"], ["7", "moon 7"], ["8", "moon 8"],
+    ["1", "Mimas"], ["2", "Enceladus"], ["3", "Tethys"], ["4", "Dione"], ["5", "Rhea"],
+    ["6", "Titan"], ["7", "Hyperion"], ["8", "Iapetus"],
     ["\r", "enter", "Enter"], [" ", "next", "Space"], ["\x1b", "escape", "Esc"],
   ];
   const keys = document.getElementById("keys");
@@ -91,7 +92,8 @@ Ringeye.keys = (page) => {
   }
   entry.addEventListener("submit", (event) => {
     event.preventDefault();
-    for (const c of line.value) send(c);
+    // A phone's keyboard may give the minus sign (U+2212) for a hyphen.
+    for (const c of line.value.replace(/\u2212/g, "-")) send(c);
     send("\r");
     line.value = "";
     if (!touch) page.canvas.element.focus();

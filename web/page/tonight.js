@@ -112,7 +112,7 @@ Ringeye.tonight = (page) => {
     return /^\d+$/.test(apertureInput.value.trim()) && mm >= 20 && mm <= 2000 ? mm : 0;
   }
   function setSite(text) {
-    const cleaned = text.replace(/\s+/g, "");
+    const cleaned = text.replace(/\s+/g, "").replace(/\u2212/g, "-");
     siteText = cleaned || null;
     siteInput.value = cleaned;
     if (siteText) storage.set("ringeye-site", siteText);
