@@ -52,7 +52,12 @@
       else document.documentElement.requestFullscreen().catch(() => {});
     },
   };
-  page.canvas = Ringeye.canvas(() => text.placeNames());
+  page.canvas = Ringeye.canvas(() => {
+    text.placeNames();
+    identify.place();
+  });
+  const identify = Ringeye.identify(page);
+  page.pick = identify.pick;
   const keys = Ringeye.keys(page);
   const text = Ringeye.screenText(page);
   const config = Ringeye.config(notice);
@@ -119,12 +124,14 @@
     ringeyePresent: (rgba, firstRow, endRow) => {
       page.canvas.present(rgba, firstRow, endRow);
       if (text.showsNames()) text.placeNames();
+      identify.place();
       document.body.dataset.frames = String(Number(document.body.dataset.frames || 0) + 1);
     },
     ringeyeWait: (timeoutMs, wakeOnKey) => new Promise((resolve) => {
       if (wakeOnKey) {
         text.update();
         if (text.showsNames()) text.placeNames();
+        identify.place();
       }
       let timer = null;
       const done = () => { if (timer !== null) clearTimeout(timer); wake = null; resolve(); };

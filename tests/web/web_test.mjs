@@ -522,6 +522,39 @@ try {
     if (errors.length) fail(`phone: ${errors}`);
     await context.close();
   }
+  // A tap beside a moon's mark names it: beside the mark and in the line
+  // under the canvas, which screen readers hear.
+  {
+    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 390, height: 844 },
+                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date("2026-12-13T19:00:00Z"));
+    await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
+    await page.goto(url);
+    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    await page.getByRole("button", { name: "enter, key Enter" }).tap();
+    await page.waitForFunction(() => document.body.dataset.waiting === "key" &&
+                               Module._ringeye_web_moon_mark(6, Module._malloc(8)) === 1);
+    const at = await page.evaluate(() => {
+      const ptr = Module._malloc(8);
+      Module._ringeye_web_moon_mark(6, ptr);
+      const x = Module.HEAP32[ptr >> 2], y = Module.HEAP32[(ptr >> 2) + 1];
+      const box = document.getElementById("screen").getBoundingClientRect();
+      return { x: box.left + (x + 0.5) * box.width / 640, y: box.top + (y + 0.5) * box.height / 480 };
+    });
+    await page.touchscreen.tap(at.x + 5, at.y - 4);  // beside the mark, as a finger lands
+    await page.waitForFunction(() => document.getElementById("picked").textContent !== "");
+    const said = await page.textContent("#picked");
+    const label = await page.evaluate(() => document.querySelector("#names .picked")?.textContent);
+    const live = await page.getAttribute("#picked", "aria-live");
+    if (!/^Titan, \d+\.\d radii (east|west) \(\d+″\), (in front of|behind) the globe/.test(said) ||
+        label !== "Titan" || live !== "polite") {
+      fail(`a tap beside Titan: line ${JSON.stringify(said)}, label ${label}, aria-live ${live}`);
+    } else {
+      console.log(`ok: a tap beside Titan's mark names it: ${said}`);
+    }
+    await context.close();
+  }
   // Tonight: the coming night's visible events at the stored site, the same
   // as ringeye-events --visible lists for that site and night.
   {

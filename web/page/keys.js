@@ -99,13 +99,14 @@ Ringeye.keys = (page) => {
     if (!touch) page.canvas.element.focus();
   });
 
-  // A tap or a click on a moon's mark names it: the program's own
-  // identification, through the moon's digit key.
+  // A tap or a click on a moon's mark: the program's own identification,
+  // through the moon's digit key, and the page's naming of the moon nearest.
   page.canvas.element.addEventListener("click", (event) => {
     if (!page.ready) return;
     const p = page.canvas.pixelAt(event.clientX, event.clientY);
     const k = Module._ringeye_web_moon_at(p.x, p.y);
     if (k > 0) send(String(k));
+    page.pick(event.clientX, event.clientY);
   });
   return { send, start, showEntry };
 };
