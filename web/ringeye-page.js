@@ -163,8 +163,11 @@
   tonight.show();
   setNames(storage.remembered("ringeye-names"));
   setNight(storage.remembered("ringeye-night"));
-  page.canvas.element.focus();
-  window.addEventListener("load", () => { page.canvas.fit(); page.canvas.element.focus(); });
+  // A keyboard's keys reach the program wherever the focus is; the canvas
+  // takes it on a desktop only (on a phone nothing does until tapped).
+  const focusCanvas = () => { if (!keys.touch) page.canvas.element.focus(); };
+  focusCanvas();
+  window.addEventListener("load", () => { page.canvas.fit(); focusCanvas(); });
   // The program itself, of this very build.
   const program = document.createElement("script");
   program.src = "ringeye.js" + (stamped ? "?v=" + build : "");

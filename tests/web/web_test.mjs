@@ -411,6 +411,9 @@ try {
       } else console.log(`ok: ${what}: the whole canvas shows, ${box.width.toFixed(0)} CSS px wide`);
     };
     await fits("a phone upright");
+    const focused = await page.evaluate(() => document.activeElement?.tagName);
+    if (focused !== "BODY") fail(`after load on a phone, ${focused} has the focus`);
+    else console.log("ok: after load on a phone nothing has the focus (no keyboard comes up)");
     if (!(await page.isVisible("#line"))) fail("no input for the title's question");
     await page.tap("#line");
     await page.keyboard.type("0");

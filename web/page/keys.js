@@ -82,12 +82,12 @@ Ringeye.keys = (page) => {
   });
 
   // The program's questions (its line entry shows the cursor) open the page's
-  // input, and with it a phone's own keyboard; the line goes to the program
+  // input; a phone's own keyboard comes up only when the input is tapped, so
+  // that the sky is not hidden by it unasked. The line goes to the program
   // with Enter.
   function showEntry(open) {
     if (open === entry.classList.contains("open")) return;
     entry.classList.toggle("open", open);
-    if (open && touch) line.focus();
     if (!open) line.value = "";
   }
   entry.addEventListener("submit", (event) => {
@@ -108,5 +108,5 @@ Ringeye.keys = (page) => {
     if (k > 0) send(String(k));
     page.pick(event.clientX, event.clientY);
   });
-  return { send, start, showEntry };
+  return { send, start, showEntry, touch };
 };
