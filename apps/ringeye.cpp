@@ -60,7 +60,8 @@ int Run(int argc, char** argv) {
   int status = 0;
   try {
     const std::string label(sky.ScreenLabel());
-    SdlHost host(label.empty() ? "Ringeye" : "Ringeye \u2014 " + label);
+    const std::string title = label.empty() ? "Ringeye" : "Ringeye \u2014 " + label;
+    SdlHost host(title);
     {
       // The window's icon: Saturn, drawn by the program itself.
       ringeye::Screen iconScreen;
@@ -69,8 +70,14 @@ int Run(int argc, char** argv) {
       DrawSaturnIcon(iconState, iconIo, kWindowIconSize);
       host.SetIcon(iconScreen, kWindowIconSize);
     }
-    host.SetClickKey(
-        [&state, &screen](int x, int y) { return IdentifyKeyAt(state, screen, x, y); });
+    // A click identifies the moon under it (its digit key) and names the
+    // moon nearest it in the window's title.
+    host.SetClickKey([&state, &screen, &host, title](int x, int y) {
+      if (const int k = MoonNamedAt(state, screen, x, y)) {
+        host.SetTitle(title + " \u2014 " + DescribeMoon(state, k));
+      }
+      return IdentifyKeyAt(state, screen, x, y);
+    });
     Facility io(screen, host);
     status = RunProgram(state, io, sky, line.flags.count("--computer-zone") > 0,
                         static_cast<float>(field));

@@ -11,8 +11,6 @@
 #include "almanac/site.h"
 #include "almanac/tonight.h"
 #include "command_line.h"
-#include "ephemeris/sky_geometry.h"
-#include "ephemeris/sky_source.h"
 #include "hosts/web_host.h"
 #include "platform/console.h"
 #include "platform/facility.h"
@@ -78,51 +76,18 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_mark(int k, int* xy) {
   return 1;
 }
 
-// What a tap on moon k names, as JSON into out (at most size bytes): its
-// name; its mark in the telescope view (x, y, pixels) and whether the main
-// screen shows it there; its distance from Saturn's centre in Saturn radii
-// and, where the model places the moons in space, in arcseconds; east or
-// west of Saturn; nearer than Saturn or beyond; how much of it Saturn's
-// shadow covers (0 none, 1 partly, 2 wholly) and whether its shadow falls
-// on the globe (null where the model does not say). The length, or 0.
-EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_facts(int k, char* out, int size) {
-  using namespace ringeye;
-  if (!gState || !gScreen || k < 1 || k > static_cast<int>(gState->satelliteCount)) return 0;
-  const ObservationState& s = *gState;
-  const auto i = static_cast<std::size_t>(k);
-  const double x = static_cast<double>(s.moonScreenX[kEarthView][i]);
-  const double y = static_cast<double>(s.moonScreenY[kEarthView][i]);
-  const bool inSpace = SkyOf(s).PlacesMoonsInSpace();
-  const OffsetKm o = MoonOffsetKm(s, kEarthView, k);
-  const double radius = static_cast<double>(s.saturnRadiusKm);
-  const double radii = std::hypot(o.u, o.w) / radius;
-  JsonWriter json;
-  json.OpenObject().Key("name").String(s.satelliteName[i]);
-  json.Key("x").Fixed(x, 0).Key("y").Fixed(y, 0);
-  json.Key("shown").Bool(MainScreenShows(*gScreen) && EarthArea{s, 0}.Inside(x, y));
-  json.Key("radii").Fixed(radii, 1);
-  json.Key("arcsec");
-  if (inSpace) {
-    json.Fixed(s.moonSeparationArcsec[i], 1);
-  } else {
-    json.Null();
-  }
-  json.Key("east").Bool(inSpace ? s.moonEastKm[i] > 0 : o.u > 0);
-  json.Key("inFront").Bool(MoonInFront(s, k));
-  json.Key("inShadow");
-  if (inSpace) {
-    json.Integer(std::lround(static_cast<double>(s.moonInShadow[i])));
-  } else {
-    json.Null();
-  }
-  json.Key("shadowOnGlobe");
-  if (inSpace) {
-    json.Bool(s.shadowOnGlobe[i] != 0);
-  } else {
-    json.Null();
-  }
-  json.CloseObject();
-  const std::string& text = json.Text();
+// The moon a tap or a click at screen pixel (x, y) names (the nearest mark
+// while the main screen shows), or 0.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_named(int x, int y) {
+  if (!gState || !gScreen) return 0;
+  return ringeye::MoonNamedAt(*gState, *gScreen, x, y);
+}
+
+// Where moon k stands, in words (DescribeMoon), into out (at most size
+// bytes): the length, or 0.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_said(int k, char* out, int size) {
+  if (!gState || k < 1 || k > static_cast<int>(gState->satelliteCount)) return 0;
+  const std::string text = ringeye::DescribeMoon(*gState, k);
   if (text.size() > static_cast<std::size_t>(size)) return 0;
   std::copy_n(text.data(), text.size(), out);
   return static_cast<int>(text.size());

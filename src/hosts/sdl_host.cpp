@@ -374,6 +374,11 @@ void SdlHost::Handle(const void* raw) {
   }
 }
 
+void SdlHost::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(impl_->window, title.c_str());
+  if (impl_->x11) X11SetTitle(*impl_->x11, title);  // SDL names it in Latin-1 alone
+}
+
 std::optional<std::string> SdlHost::PollKey() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(&e);

@@ -43,6 +43,9 @@ class SdlHost : public Host {
   // transparent.
   void SetIcon(const Screen& screen, int size);
 
+  // The window's title, as the window manager shows it (UTF-8).
+  void SetTitle(const std::string& title);
+
   // What a click at a screen pixel stands for: a key to queue, or "" for
   // nothing.
   void SetClickKey(std::function<std::string(int x, int y)> clickKey) {

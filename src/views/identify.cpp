@@ -2,8 +2,12 @@
 #include "views/identify.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 
+#include "ephemeris/sky_geometry.h"
+#include "ephemeris/sky_source.h"
 #include "platform/palette.h"
 #include "views/layout.h"
 
@@ -87,6 +91,29 @@ int MoonNearPoint(const ObservationState& s, double x, double y, double reach) {
     }
   }
   return nearest;
+}
+
+int MoonNamedAt(const ObservationState& s, const Screen& screen, double x, double y) {
+  if (!MainScreenShows(screen)) return 0;
+  return MoonNearPoint(s, x, y, std::numeric_limits<double>::infinity());
+}
+
+std::string DescribeMoon(const ObservationState& s, int k) {
+  const auto i = Ix(k);
+  const bool inSpace = SkyOf(s).PlacesMoonsInSpace();
+  const OffsetKm o = MoonOffsetKm(s, kEarthView, k);
+  char far[64];
+  std::snprintf(far, sizeof far, "%.1f radii %s", std::hypot(o.u, o.w) / D(s.saturnRadiusKm),
+                (inSpace ? s.moonEastKm[i] > 0 : o.u > 0) ? "east" : "west");
+  std::string text = s.satelliteName[i] + ", " + far;
+  if (inSpace) text += " (" + std::to_string(std::lround(s.moonSeparationArcsec[i])) + "\u2033)";
+  const float shadow = inSpace ? s.moonInShadow[i] : 0.0f;
+  text += shadow >= 2         ? ", in Saturn's shadow"
+          : shadow >= 1       ? ", partly in Saturn's shadow"
+          : MoonInFront(s, k) ? ", in front of the globe"
+                              : ", behind the globe";
+  if (inSpace && s.shadowOnGlobe[i] != 0) text += ", casting its shadow on the globe";
+  return text;
 }
 
 bool MainScreenShows(const Screen& screen) {

@@ -119,6 +119,12 @@ done
 sleep 1.5
 same clicked keys '\rf1'
 echo "ok: a click identifies a moon"
+# ... and names it in the window's title: where it stands, in words.
+named=$(xprop -id "$window" _NET_WM_NAME 2>/dev/null || true)
+case "$named" in
+  *"Ringeye — "*", "*" radii "*"the globe"*) echo "ok: the click named it: ${named#*= }" ;;
+  *) echo "FAIL: after the click the title is: $named"; exit 1 ;;
+esac
 
 xdotool type --delay 50 a
 sleep 0.3

@@ -107,17 +107,12 @@ Ringeye.canvas = (onResize) => {
     return { x: Math.floor((clientX - box.left) / box.width * 640),
              y: Math.floor((clientY - box.top) / box.height * 480) };
   }
-  // The centre of a pixel of the program's screen in client coordinates.
-  function clientOf(x, y) {
-    const box = canvas.getBoundingClientRect();
-    return { x: box.left + (x + 0.5) * box.width / 640, y: box.top + (y + 0.5) * box.height / 480 };
-  }
   // A pixel of the program's screen as a place in the stage, CSS pixels.
   function placeOf(x, y) {
     const box = canvas.getBoundingClientRect();
     const stageBox = stage.getBoundingClientRect();
     return { left: box.left - stageBox.left + x * scale, top: box.top - stageBox.top + y * scale };
   }
-  return { element: canvas, fit, present, setNight, setPalettes, showCursor, pixelAt, clientOf, placeOf,
+  return { element: canvas, fit, present, setNight, setPalettes, showCursor, pixelAt, placeOf,
            hideCursor: () => { cursor.style.display = "none"; } };
 };
