@@ -353,17 +353,20 @@ void PrintLines(const std::vector<Event>& events, const ringeye::SkySource& sky,
   if (events.empty()) std::cout << "# no events\n";
 }
 
+// An instant to the second, UT; null for one that does not happen.
+void WriteSecond(double jd, ringeye::JsonWriter& json) {
+  if (std::isnan(jd)) {
+    json.Null();
+  } else {
+    json.String(ringeye::SecondText(jd));
+  }
+}
+
 // An event's instants: its time, and for one that lasts its start, end and
 // contacts (null for the inner two of a grazing event), with Titan's
 // penumbral ones; each in the zone's local time too when one is given.
 void WriteEventTimes(const Event& e, const Times& times, ringeye::JsonWriter& json) {
-  auto when = [&](double jd) {
-    if (std::isnan(jd)) {
-      json.Null();
-    } else {
-      json.String(ringeye::SecondText(jd));
-    }
-  };
+  auto when = [&](double jd) { WriteSecond(jd, json); };
   if (!ringeye::Lasts(e.kind)) return;
   json.Key("start").String(ringeye::SecondText(e.start));
   json.Key("end").String(ringeye::SecondText(e.end));
@@ -423,14 +426,7 @@ void WriteEvent(const Event& e, std::size_t i, const Times& times, SiteView& sit
 // dark hours and Saturn's rising, meridian passage and setting (null for
 // what does not happen that night).
 void WriteNights(const SiteView& site, ringeye::JsonWriter& json) {
-  auto when = [&](const char* name, double jd) {
-    json.Key(name);
-    if (std::isnan(jd)) {
-      json.Null();
-    } else {
-      json.String(ringeye::SecondText(jd));
-    }
-  };
+  auto when = [&](const char* name, double jd) { WriteSecond(jd, json.Key(name)); };
   json.Key("nights").OpenArray(ringeye::JsonWriter::Layout::kLinePerItem);
   for (std::size_t i = 0; i < site.nights.size(); ++i) {
     const ringeye::Night& n = site.nights[i];
