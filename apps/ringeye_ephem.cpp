@@ -59,15 +59,9 @@ void WriteMoonsOnSky(const ObservationState& s, ringeye::JsonWriter& json) {
   for (int k = 1; k <= 8; ++k) {
     const double R = static_cast<double>(s.saturnRadiusKm);
     const auto i = ringeye::Ix(k);
-    if (ringeye::SkyOf(s).PlacesMoonsInSpace()) {
-      east[i] = s.moonEastKm[i] / R;
-      north[i] = s.moonNorthKm[i] / R;
-    } else {
-      const ringeye::OffsetKm o =
-          ringeye::MoonOffsetKm(s, ringeye::kEarthView, k);  // right and down on the screen
-      east[i] = o.u / R;
-      north[i] = o.w / R;
-    }
+    const ringeye::SkyOffsetKm o = ringeye::MoonSkyOffsetKm(s, k);
+    east[i] = o.east / R;
+    north[i] = o.north / R;
   }
   json.Key("moons").String(ringeye::SkyOf(s).Name());
   json.Key("moonEastRadii").OpenArray();

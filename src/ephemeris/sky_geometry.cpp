@@ -187,6 +187,8 @@ void TurnIapetusOrbit(ObservationState& s) {
 
 bool MoonInFront(const ObservationState& s, int k) { return SkyOf(s).InFront(s, k); }
 
+SkyOffsetKm MoonSkyOffsetKm(const ObservationState& s, int k) { return SkyOf(s).OnSky(s, k); }
+
 OffsetKm OrbitOffsetKm(const ObservationState& s, int view, int k, double theta) {
   const double r = D(s.orbitRadiusKm[Ix(k)]);  // radius of the circular orbit, km
   const double u = -r * std::sin(theta);       // to the right, km

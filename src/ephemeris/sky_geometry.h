@@ -49,6 +49,15 @@ double OrbitTurn(const ObservationState& s, int view, int k);
 // polar view toward the Earth in Saturn's equatorial plane.
 OffsetKm MoonOffsetKm(const ObservationState& s, int view, int k);
 
+// Moon k's offset on the sky from Saturn's centre, km: where the model
+// places the moons in space, toward increasing right ascension and toward
+// the celestial pole (J2000); on circular orbits, the Earth view's right
+// and down before any mirroring.
+struct SkyOffsetKm {
+  double east, north;
+};
+SkyOffsetKm MoonSkyOffsetKm(const ObservationState& s, int k);
+
 // True when moon k (1..8) is nearer the Earth than Saturn's centre.
 bool MoonInFront(const ObservationState& s, int k);
 

@@ -38,6 +38,10 @@ class Classic final : public SkySource {
     const double rho = OrbitTurn(s, view, k);
     return {std::cos(rho) * o.u + std::sin(rho) * o.w, -std::sin(rho) * o.u + std::cos(rho) * o.w};
   }
+  SkyOffsetKm OnSky(const ObservationState& s, int k) const override {
+    const OffsetKm o = Offset(s, kEarthView, k);
+    return {o.u, o.w};
+  }
 };
 
 // The moons from TASS 1.7 and the planets from VSOP87, over the classic
@@ -68,6 +72,9 @@ class Precise final : public SkySource {
     const std::size_t i = Ix(k);
     return {s.moonAlongRingsKm[i],
             view == kPolarView ? s.moonTowardEarthKm[i] : s.moonTowardPoleKm[i]};
+  }
+  SkyOffsetKm OnSky(const ObservationState& s, int k) const override {
+    return {s.moonEastKm[Ix(k)], s.moonNorthKm[Ix(k)]};
   }
 };
 

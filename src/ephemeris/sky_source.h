@@ -61,6 +61,8 @@ class SkySource {
   // Fill left them.
   virtual bool InFront(const ObservationState& s, int k) const = 0;
   virtual OffsetKm Offset(const ObservationState& s, int view, int k) const = 0;
+  // Its offset on the sky (see MoonSkyOffsetKm).
+  virtual SkyOffsetKm OnSky(const ObservationState& s, int k) const = 0;
 };
 
 const SkySource& ClassicSky();

@@ -104,7 +104,7 @@ std::string DescribeMoon(const ObservationState& s, int k) {
   const OffsetKm o = MoonOffsetKm(s, kEarthView, k);
   char far[64];
   std::snprintf(far, sizeof far, "%.1f radii %s", std::hypot(o.u, o.w) / D(s.saturnRadiusKm),
-                (inSpace ? s.moonEastKm[i] > 0 : o.u > 0) ? "east" : "west");
+                MoonSkyOffsetKm(s, k).east > 0 ? "east" : "west");
   std::string text = s.satelliteName[i] + ", " + far;
   if (inSpace) text += " (" + std::to_string(std::lround(s.moonSeparationArcsec[i])) + "\u2033)";
   const float shadow = inSpace ? s.moonInShadow[i] : 0.0f;
