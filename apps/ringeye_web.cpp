@@ -36,6 +36,17 @@ namespace {
 ringeye::ObservationState* gState = nullptr;
 ringeye::Screen* gScreen = nullptr;
 
+// Copies text into out, at most size bytes: its length, or -1 when it does
+// not fit.
+int CopyOut(const std::string& text, char* out, int size) {
+  if (size < 0 || text.size() > static_cast<std::size_t>(size)) return -1;
+  std::copy_n(text.data(), text.size(), out);
+  return static_cast<int>(text.size());
+}
+
+// Whether k is a moon the program lists (1 up to satelliteCount).
+bool Listed(int k) { return gState && k >= 1 && k <= static_cast<int>(gState->satelliteCount); }
+
 // A Julian date (UT) as Unix milliseconds, to the second, for the page's
 // Date.
 long long UnixMs(double jd) { return std::llround(ringeye::UnixTimeOf(jd)) * 1000; }
@@ -55,11 +66,8 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_at(int x, int y) {
 // Moon k's name into out (at most size bytes), as the program lists it: its
 // length, or 0 for a moon the program does not list.
 EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_name(int k, char* out, int size) {
-  if (!gState || k < 1 || k > static_cast<int>(gState->satelliteCount)) return 0;
-  const std::string& name = gState->satelliteName[static_cast<std::size_t>(k)];
-  if (name.size() > static_cast<std::size_t>(size)) return 0;
-  std::copy_n(name.data(), name.size(), out);
-  return static_cast<int>(name.size());
+  if (!Listed(k)) return 0;
+  return std::max(0, CopyOut(gState->satelliteName[static_cast<std::size_t>(k)], out, size));
 }
 
 // Moon k's mark in the telescope view, in screen pixels, into xy[0..1]; 1
@@ -86,11 +94,8 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_named(int x, int y) {
 // Where moon k stands, in words (DescribeMoon), into out (at most size
 // bytes): the length, or 0.
 EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_said(int k, char* out, int size) {
-  if (!gState || k < 1 || k > static_cast<int>(gState->satelliteCount)) return 0;
-  const std::string text = ringeye::DescribeMoon(*gState, k);
-  if (text.size() > static_cast<std::size_t>(size)) return 0;
-  std::copy_n(text.data(), text.size(), out);
-  return static_cast<int>(text.size());
+  if (!Listed(k)) return 0;
+  return std::max(0, CopyOut(ringeye::DescribeMoon(*gState, k), out, size));
 }
 
 // The text the screen shows, row by row (UTF-8, rows ended by a line feed),
@@ -156,10 +161,8 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_tonight(const char* siteText, double nowMs,
     json.CloseObject();
   }
   json.CloseArray().CloseObject();
-  const std::string& text = json.Text();
-  if (text.size() > static_cast<std::size_t>(size)) return -2;  // never for one night
-  std::copy_n(text.data(), text.size(), out);
-  return static_cast<int>(text.size());
+  const int length = CopyOut(json.Text(), out, size);
+  return length < 0 ? -2 : length;  // too long: never for one night
 }
 
 }  // extern "C"
