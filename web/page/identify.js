@@ -8,13 +8,7 @@ Ringeye.identify = (page) => {
   const namesLayer = document.getElementById("names");
   let picked = 0;  // the moon named, 1..8, or 0
 
-  function text(size, write) {
-    const ptr = Module._malloc(size);
-    const n = write(ptr, size);
-    const said = n > 0 ? new TextDecoder().decode(Module.HEAPU8.slice(ptr, ptr + n)) : "";
-    Module._free(ptr);
-    return said;
-  }
+  const text = Ringeye.programText;
   // The name beside the named moon's mark, where it stands now.
   function place() {
     namesLayer.querySelector(".picked")?.remove();

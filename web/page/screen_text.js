@@ -6,14 +6,7 @@ Ringeye.screenText = (page) => {
   const namesLayer = document.getElementById("names");
   let lastText = "";
 
-  // A text the program writes into a buffer of the given size.
-  function fromProgram(size, write) {
-    const ptr = Module._malloc(size);
-    const n = write(ptr, size);
-    const text = n > 0 ? new TextDecoder().decode(Module.HEAPU8.slice(ptr, ptr + n)) : "";
-    Module._free(ptr);
-    return text;
-  }
+  const fromProgram = Ringeye.programText;
   function update() {
     if (!page.ready) return;
     const text = fromProgram(80 * 30 * 4 + 64, (p, n) => Module._ringeye_web_text(p, n))
