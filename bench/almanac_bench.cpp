@@ -1,10 +1,12 @@
 // Speed of the almanac tools: a month's chart from the first sky to the
-// finished picture (PNG pixels or SVG text), and a week of events.
+// finished picture (PNG pixels or SVG text), weeks and years of events, and a
+// year of nights at a site.
 #include <benchmark/benchmark.h>
 
 #include "almanac/chart.h"
 #include "almanac/chart_picture.h"
 #include "almanac/events.h"
+#include "almanac/site.h"
 #include "shell/moon_table.h"
 #include "time/civil_time.h"
 
@@ -57,6 +59,24 @@ void BM_EventsYearTitanShadows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FindEvents(PreciseSky(), from, to, search));
 }
 BENCHMARK(BM_EventsYearTitanShadows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A year of nights at one site with a search that finds nothing, as
+// ringeye-events --from 2026-01-01 --days 365 --site 51.5,0 --kind
+// ring-crossing asks for it: the rings are not crossed in 2026.
+void BM_NightsYear(benchmark::State& state) {
+  const Site london{51.5, 0, 0};
+  const double from = JulianDayOf({2026, 1, 1, 0, 0, 0});
+  EventSearch search;
+  search.moons = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FindEvents(PreciseSky(), from, from + 365, search));
+    SiteSky sky(london);
+    for (double noon = LocalMeanNoon(from, london.longitude) - 1; noon < from + 365; noon += 1) {
+      benchmark::DoNotOptimize(NightAt(sky, noon, Twilight::kNautical));
+    }
+  }
+}
+BENCHMARK(BM_NightsYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace ringeye

@@ -106,34 +106,77 @@ double MeanSiderealTime(double jdUt) {
   return turn * kTwoPi;
 }
 
-Horizontal SiteSky::Place(double jdUt, bool saturn, double* hourAngle) {
-  if (!haveLast_ || lastJd_ != jdUt) {
-    last_ = PrecisePlanetsAt(jdUt, earthNodes_, saturnNodes_);
-    lastJd_ = jdUt;
-    haveLast_ = true;
+const SiteSky::Node& SiteSky::NodeAt(long long index) {
+  Node& node = nodes_[static_cast<std::size_t>(index % static_cast<long long>(nodes_.size()))];
+  if (node.index != index) {
+    const PrecisePlanets p =
+        PrecisePlanetsAt(static_cast<double>(index) * kNodeDays, earthNodes_, saturnNodes_);
+    // The Sun from the Earth: the Earth's place from the Sun, turned round.
+    node = {index, OfDate(p.toSaturn, p.jdTt), OfDate(Scaled(p.earth, -1), p.jdTt)};
   }
-  const PrecisePlanets& p = last_;
-  // The Sun from the Earth: the Earth's place from the Sun, turned round.
-  const RaDec at = OfDate(saturn ? p.toSaturn : Scaled(p.earth, -1), p.jdTt);
-  const double phi = site_.latitude * kRadPerDeg;
-  const double H = MeanSiderealTime(jdUt) + site_.longitude * kRadPerDeg - at.ra;
-  const double sinH = std::sin(H), cosH = std::cos(H);
-  const double altitude =
-      std::asin(std::sin(phi) * std::sin(at.dec) + std::cos(phi) * std::cos(at.dec) * cosH) /
-      kRadPerDeg;
-  double azimuth =
-      std::atan2(-std::cos(at.dec) * sinH,
-                 std::sin(at.dec) * std::cos(phi) - std::cos(at.dec) * cosH * std::sin(phi)) /
-      kRadPerDeg;
-  if (azimuth < 0) azimuth += 360;
-  if (hourAngle) *hourAngle = std::atan2(sinH, cosH);
-  return {altitude + Refraction(altitude), azimuth, altitude};
+  return node;
 }
 
-Horizontal SiteSky::Saturn(double jdUt) { return Place(jdUt, true); }
-Horizontal SiteSky::Sun(double jdUt) { return Place(jdUt, false); }
+RaDec SiteSky::Between(double jdUt, bool saturn) {
+  // Lagrange's cubic through the nodes at -1, 0, 1 and 2 (x in [0, 1)).
+  const double u = jdUt / kNodeDays;
+  const double k = std::floor(u), x = u - k;
+  const std::array<double, 4> weight = {-x * (x - 1) * (x - 2) / 6, (x + 1) * (x - 1) * (x - 2) / 2,
+                                        -(x + 1) * x * (x - 2) / 2, (x + 1) * x * (x - 1) / 6};
+  const auto first = static_cast<long long>(k);
+  const RaDec at = saturn ? NodeAt(first).saturn : NodeAt(first).sun;
+  RaDec sum = at;
+  for (int i = 0; i < 4; ++i) {
+    if (i == 1) continue;
+    const Node& node = NodeAt(first + i - 1);
+    const RaDec there = saturn ? node.saturn : node.sun;
+    // The right ascension from the node at 0, across its turn at 2 pi.
+    double ra = there.ra - at.ra;
+    if (ra > kTwoPi / 2) ra -= kTwoPi;
+    if (ra < -kTwoPi / 2) ra += kTwoPi;
+    sum.ra += weight[static_cast<std::size_t>(i)] * ra;
+    sum.dec += weight[static_cast<std::size_t>(i)] * (there.dec - at.dec);
+  }
+  return sum;
+}
+
+const SiteSky::Seen& SiteSky::Place(double jdUt, bool saturn) {
+  Seen& seen = seen_[saturn ? 1 : 0];
+  if (seen.jdUt == jdUt) return seen;
+  const RaDec at = Between(jdUt, saturn);
+  if (siderealJd_ != jdUt) {
+    sidereal_ = MeanSiderealTime(jdUt) + site_.longitude * kRadPerDeg;
+    siderealJd_ = jdUt;
+  }
+  const double H = sidereal_ - at.ra;
+  seen.jdUt = jdUt;
+  seen.sinH = std::sin(H);
+  seen.cosH = std::cos(H);
+  seen.sinDec = std::sin(at.dec);
+  seen.cosDec = std::cos(at.dec);
+  seen.geometricAltitude =
+      std::asin(sinPhi_ * seen.sinDec + cosPhi_ * seen.cosDec * seen.cosH) / kRadPerDeg;
+  seen.altitude = seen.geometricAltitude + Refraction(seen.geometricAltitude);
+  seen.hourAngle = std::atan2(seen.sinH, seen.cosH);
+  return seen;
+}
+
+Horizontal SiteSky::Horizon(double jdUt, bool saturn) {
+  const Seen& seen = Place(jdUt, saturn);
+  double azimuth = std::atan2(-seen.cosDec * seen.sinH,
+                              seen.sinDec * cosPhi_ - seen.cosDec * seen.cosH * sinPhi_) /
+                   kRadPerDeg;
+  if (azimuth < 0) azimuth += 360;
+  return {seen.altitude, azimuth, seen.geometricAltitude};
+}
+
+Horizontal SiteSky::Saturn(double jdUt) { return Horizon(jdUt, true); }
+Horizontal SiteSky::Sun(double jdUt) { return Horizon(jdUt, false); }
+double SiteSky::SaturnAltitude(double jdUt) { return Place(jdUt, true).altitude; }
+double SiteSky::SunAltitude(double jdUt) { return Place(jdUt, false).altitude; }
+double SiteSky::SunGeometricAltitude(double jdUt) { return Place(jdUt, false).geometricAltitude; }
 bool SiteSky::Observable(double jdUt, double minAltitude, Twilight twilight) {
-  return Saturn(jdUt).altitude >= minAltitude && Sun(jdUt).altitude <= DarkBelow(twilight);
+  return SaturnAltitude(jdUt) >= minAltitude && SunAltitude(jdUt) <= DarkBelow(twilight);
 }
 
 std::optional<SiteSky::Part> SiteSky::ObservablePart(double fromJd, double toJd, double minAltitude,
@@ -157,11 +200,7 @@ std::optional<SiteSky::Part> SiteSky::ObservablePart(double fromJd, double toJd,
   return part;
 }
 
-double SiteSky::SaturnHourAngle(double jdUt) {
-  double h = 0;
-  Place(jdUt, true, &h);
-  return h;
-}
+double SiteSky::SaturnHourAngle(double jdUt) { return Place(jdUt, true).hourAngle; }
 
 Night NightAt(SiteSky& sky, double noonUt, Twilight twilight) {
   Night night{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
@@ -170,9 +209,9 @@ Night NightAt(SiteSky& sky, double noonUt, Twilight twilight) {
   // the horizon without refraction (34' of refraction and its 16' radius);
   // its centre at the twilight's depth (refraction is nil there).
   constexpr double kSunsetDegrees = -50.0 / 60;
-  auto sunUp = [&](double t) { return sky.Sun(t).geometricAltitude > kSunsetDegrees; };
-  auto sunLight = [&](double t) { return sky.Sun(t).altitude > depth; };
-  auto saturnUp = [&](double t) { return sky.Saturn(t).altitude > 0; };
+  auto sunUp = [&](double t) { return sky.SunGeometricAltitude(t) > kSunsetDegrees; };
+  auto sunLight = [&](double t) { return sky.SunAltitude(t) > depth; };
+  auto saturnUp = [&](double t) { return sky.SaturnAltitude(t) > 0; };
   auto beforeMeridian = [&](double t) { return sky.SaturnHourAngle(t) < 0; };
   constexpr int kLooks = 144;                   // a look every ten minutes, noon to noon
   const double step = 1.0 / kLooks;             // days
@@ -200,7 +239,7 @@ Night NightAt(SiteSky& sky, double noonUt, Twilight twilight) {
     if (east && !eastNow && std::fabs(sky.SaturnHourAngle(t)) < 1 &&
         std::isnan(night.saturnTransits)) {
       night.saturnTransits = BisectChange(a, t, beforeMeridian, within);
-      night.transitAltitude = sky.Saturn(night.saturnTransits).altitude;
+      night.transitAltitude = sky.SaturnAltitude(night.saturnTransits);
     }
     up = upNow;
     light = lightNow;

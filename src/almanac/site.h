@@ -6,10 +6,14 @@
 // files.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
+#include "ephemeris/constants.h"
 #include "ephemeris/precise_sky.h"
+#include "ephemeris/vectors.h"
 #include "shell/observation_state.h"
 
 namespace ringeye {
@@ -59,12 +63,23 @@ inline double DarkBelow(Twilight twilight) {
   return -static_cast<double>(static_cast<int>(twilight));
 }
 
-// Saturn and the Sun seen from the site at jdUt, keeping the planets' nodes.
+// Saturn and the Sun seen from the site at jdUt. Their directions move slowly
+// against the stars, so the planets are computed every half day and their
+// right ascensions and declinations of date read between by a cubic through
+// four of those nodes (off by well under a milliarcsecond); the Earth's turn
+// is computed at each instant.
 class SiteSky {
  public:
-  explicit SiteSky(const Site& site) : site_(site) {}
+  explicit SiteSky(const Site& site)
+      : site_(site),
+        sinPhi_(std::sin(site.latitude * kRadPerDeg)),
+        cosPhi_(std::cos(site.latitude * kRadPerDeg)) {}
   Horizontal Saturn(double jdUt);
   Horizontal Sun(double jdUt);
+  // The altitudes alone (degrees), for searches that look often.
+  double SaturnAltitude(double jdUt);        // refraction included
+  double SunAltitude(double jdUt);           // refraction included
+  double SunGeometricAltitude(double jdUt);  // without refraction
   // Saturn's hour angle at jdUt, rad, -pi..pi (0 on the meridian).
   double SaturnHourAngle(double jdUt);
   // Saturn at least minAltitude degrees up while the Sun is down as far as
@@ -80,14 +95,34 @@ class SiteSky {
                                      Twilight twilight);
 
  private:
-  Horizontal Place(double jdUt, bool saturn, double* hourAngle = nullptr);
+  // A body's place at the last instant asked for: a night's looks ask for
+  // each body's twice, and the azimuth is worked out only when asked for.
+  struct Seen {
+    double jdUt = -1;
+    double altitude = 0, geometricAltitude = 0;  // degrees, as in Horizontal
+    double hourAngle = 0;                        // rad, -pi..pi
+    double sinH = 0, cosH = 0, sinDec = 0, cosDec = 0;
+  };
+  const Seen& Place(double jdUt, bool saturn);
+  Horizontal Horizon(double jdUt, bool saturn);
+  std::array<Seen, 2> seen_{};  // the Sun's, Saturn's
+  double siderealJd_ = -1;      // the instant of sidereal_, Julian date, UT
+  double sidereal_ = 0;         // the site's mean sidereal time then, rad, 0..2pi + 2pi
+  // Saturn's and the Sun's directions of date at a node, instant
+  // index * kNodeDays (Julian date, UT).
+  struct Node {
+    long long index = -1;
+    RaDec saturn{}, sun{};  // rad
+  };
+  static constexpr double kNodeDays = 0.5;
+  const Node& NodeAt(long long index);
+  RaDec Between(double jdUt, bool saturn);
   Site site_;
+  double sinPhi_, cosPhi_;  // of the site's latitude
   PlanetNodes earthNodes_, saturnNodes_;
-  // The planets at the last instant asked for: Saturn and the Sun at one
-  // instant share them.
-  double lastJd_ = 0;
-  bool haveLast_ = false;
-  PrecisePlanets last_{};
+  // The nodes computed last, each in the slot of its index modulo the
+  // count: a night's looks and the next night's reuse them.
+  std::array<Node, 8> nodes_{};
 };
 
 // One night at the site, from the local noon before it to the local noon
