@@ -27,6 +27,11 @@ constexpr double kSecond = 1.0 / 86400;  // days
 constexpr double kMarginDays = 1;
 // The moons whose greatest elongations are listed.
 constexpr std::array<int, 2> kElongating = {kTitan, kIapetus};
+// A bound of how fast the Earth's and the Sun's latitudes over the ring plane
+// change, rad per day: Saturn's year turns them by at most 3e-4 and the
+// Earth's own orbit, seen from Saturn, the Earth's by at most 1e-3; twice
+// their sum.
+constexpr double kRingLatitudeSpeed = 2.6e-3;
 
 double ApparentDistance(const Scene& s, int k) {
   const Vec3 m = ApparentOffset(s, k);
@@ -37,7 +42,8 @@ class Finder {
  public:
   Finder(const SkySource& sky, EventSearch search) : maker_(sky), search_(search) {
     for (const int k : kElongating) {
-      if (search_.elongations && (search_.moonSet & (1u << k))) elongating_ |= 1u << k;
+      if (search_.moons && search_.elongations && (search_.moonSet & (1u << k)))
+        elongating_ |= 1u << k;
     }
   }
 
@@ -85,9 +91,10 @@ class Finder {
   // whole search looks at it, so each event is found between the same two
   // looks.
   long long LastQuietStep(double a, long long i, long long steps) const {
-    if (search_.crossings || elongating_ || !search_.moons) return i;
-    double quiet = std::numeric_limits<double>::infinity();
-    for (int k = 1; k <= 8; ++k) {
+    if (elongating_ || !(search_.moons || search_.crossings)) return i;
+    double quiet =
+        search_.crossings ? crossingsQuietUntil_ : std::numeric_limits<double>::infinity();
+    for (int k = 1; search_.moons && k <= 8; ++k) {
       if (search_.moonSet & (1u << k))
         quiet = std::min(quiet, quietUntil_[static_cast<std::size_t>(k)]);
     }
@@ -102,7 +109,7 @@ class Finder {
   // seen clear of it. Moons on circular orbits (the classic model's) move in small jumps (their
   // times are single floats), which no speed bounds: every moon every time.
   Look LookAt(double t) {
-    if (!search_.moons) return {maker_.At(t, kNoMoon), 0};
+    if (!search_.moons) return NoteCrossingsQuiet({maker_.At(t, kNoMoon), 0});
     if (!maker_.Sky().PlacesMoonsInSpace()) return {maker_.At(t), kEveryMoon};
     unsigned which = 0;
     for (int k = 1; k <= 8; ++k) {
@@ -115,6 +122,18 @@ class Finder {
       if (which & (1u << k))
         quietUntil_[static_cast<std::size_t>(k)] = t + QuietDays(look.scene, k);
     }
+    return NoteCrossingsQuiet(look);
+  }
+
+  // Until when neither the Earth nor the Sun can reach the ring plane from
+  // where they stand: their latitudes over it change by at most
+  // kRingLatitudeSpeed. Only the precise model's planets move smoothly
+  // enough to be bounded so.
+  Look NoteCrossingsQuiet(Look look) {
+    if (!search_.crossings || !maker_.Sky().PlacesMoonsInSpace()) return look;
+    const double nearest =
+        std::min(std::fabs(EarthRingLatitude(look.scene)), std::fabs(SunRingLatitude(look.scene)));
+    crossingsQuietUntil_ = look.scene.jdUt + nearest / kRingLatitudeSpeed;
     return look;
   }
 
@@ -423,6 +442,7 @@ class Finder {
   EventSearch search_;
   unsigned elongating_ = 0;  // the moons whose greatest elongations are sought, bit 1 << k
   std::array<std::array<Near, 2>, 9> near_{};  // [moon 1..8][from the Earth, from the Sun]
+  double crossingsQuietUntil_ = 0;             // JD (UT) before which no ring crossing needs a look
   std::array<double, 9> quietUntil_{};         // [1..8] JD (UT) before which moon k needs no look
   std::map<std::pair<int, EventKind>, double> open_;  // start of each open event, by moon
                                                       // and kind

@@ -361,6 +361,9 @@ TEST(Events, AFilteredSearchFindsTheWholeSearchsEvents) {
         .seenFromEarth = false,
         .seenFromSun = false},
        {EventKind::kEastElongation, EventKind::kWestElongation}},
+      {"the ring plane",
+       {.moons = false},
+       {EventKind::kEarthCrossesRings, EventKind::kSunCrossesRings}},
       {"Mimas, everything",
        {.crossings = false, .moonSet = 1u << kMimas},
        {EventKind::kTransit, EventKind::kOccultation, EventKind::kShadowTransit,
@@ -371,7 +374,7 @@ TEST(Events, AFilteredSearchFindsTheWholeSearchsEvents) {
     std::vector<Event> expected;
     for (const Event& e : whole) {
       const bool kind = std::find(c.kinds.begin(), c.kinds.end(), e.kind) != c.kinds.end();
-      if (kind && e.moon > 0 && (c.search.moonSet & (1u << e.moon))) expected.push_back(e);
+      if (kind && (e.moon == 0 || (c.search.moonSet & (1u << e.moon)))) expected.push_back(e);
     }
     const std::vector<Event> found = FindEvents(PreciseSky(), from, to, c.search);
     ASSERT_EQ(found.size(), expected.size());
