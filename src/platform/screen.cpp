@@ -262,6 +262,91 @@ void Screen::LargeEllipse(double cx, double cy, double rx, double ry, int colour
   }
 }
 
+namespace {
+
+// One row of the flood fill: a pixel is closed when it has the border's
+// colour or this fill has already reached it. The scans look at eight pixels
+// at once where they can: a byte of 0x80 in the masks below marks each
+// closed pixel of a word (the lowest byte the leftmost pixel).
+class FillRow {
+ public:
+  FillRow(const std::uint8_t* pixel, const std::uint8_t* seen, std::uint8_t border,
+          std::uint8_t stamp)
+      : pixel_(pixel),
+        seen_(seen),
+        border_(border),
+        stamp_(stamp),
+        borderWord_(kOnes * border),
+        stampWord_(kOnes * stamp) {}
+
+  bool Closed(int x) const {
+    const auto i = static_cast<std::size_t>(x);
+    return pixel_[i] == border_ || seen_[i] == stamp_;
+  }
+  // The first closed column of [from, to], or to + 1.
+  int NextClosed(int from, int to) const {
+    int x = from;
+    if constexpr (kLittleEndian) {
+      for (; x + 8 <= to + 1; x += 8) {
+        if (const std::uint64_t m = ClosedMask(x)) return x + std::countr_zero(m) / 8;
+      }
+    }
+    while (x <= to && !Closed(x)) ++x;
+    return x;
+  }
+  // The first open column of [from, to], or to + 1.
+  int NextOpen(int from, int to) const {
+    int x = from;
+    if constexpr (kLittleEndian) {
+      for (; x + 8 <= to + 1; x += 8) {
+        const std::uint64_t open = ~ClosedMask(x) & kHighs;
+        if (open) return x + std::countr_zero(open) / 8;
+      }
+    }
+    while (x <= to && Closed(x)) ++x;
+    return x;
+  }
+  // The last closed column of [downTo, from], or downTo - 1.
+  int PreviousClosed(int from, int downTo) const {
+    int x = from;
+    if constexpr (kLittleEndian) {
+      for (; x - 7 >= downTo; x -= 8) {
+        if (const std::uint64_t m = ClosedMask(x - 7))
+          return x - 7 + (63 - std::countl_zero(m)) / 8;
+      }
+    }
+    while (x >= downTo && !Closed(x)) --x;
+    return x;
+  }
+
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  static constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+  static constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  static constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+  // 0x80 in each byte of `word` equal to the same byte of `value`.
+  static std::uint64_t Equal(std::uint64_t word, std::uint64_t value) {
+    const std::uint64_t t = word ^ value;
+    return ~(((t & kLows) + kLows) | t | kLows);
+  }
+  static std::uint64_t Load(const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  // The closed pixels of columns x..x+7.
+  std::uint64_t ClosedMask(int x) const {
+    const auto i = static_cast<std::size_t>(x);
+    return Equal(Load(pixel_ + i), borderWord_) | Equal(Load(seen_ + i), stampWord_);
+  }
+  const std::uint8_t* pixel_;
+  const std::uint8_t* seen_;
+  std::uint8_t border_, stamp_;
+  std::uint64_t borderWord_, stampWord_;
+};
+
+}  // namespace
+
 void Screen::FloodFill(double sx, double sy, int fill, int border) {
   const int x0 = Round(sx), y0 = Round(sy);
   if (x0 < 0 || x0 >= kWidth || y0 < 0 || y0 >= kHeight) return;
@@ -276,13 +361,11 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
     fillStamp_ = 1;
   }
   const std::uint8_t stamp = fillStamp_;
-  // Not yet reached by this fill, and not of the border's colour (the pixel
-  // at `column` of the row beginning at index rowStart).
   std::uint8_t* const seen = visited_.data();
   std::uint8_t* const pixel = pixels_.data();
-  auto open = [=](std::size_t rowStart, int column) {
-    const std::size_t i = rowStart + static_cast<std::size_t>(column);
-    return seen[i] != stamp && pixel[i] != borderC;
+  auto rowAt = [&](int y) {
+    const std::size_t start = Index(0, y);
+    return FillRow(pixel + start, seen + start, borderC, stamp);
   };
   std::vector<std::pair<int, int>>& stack = fillStack_;  // kept from fill to fill
   stack.clear();
@@ -290,21 +373,21 @@ void Screen::FloodFill(double sx, double sy, int fill, int border) {
   while (!stack.empty()) {
     const auto [x, y] = stack.back();
     stack.pop_back();
+    const FillRow here = rowAt(y);
+    if (here.Closed(x)) continue;
+    // The open run through x, filled and marked whole.
+    const int left = here.PreviousClosed(x - 1, 0) + 1;
+    const int right = here.NextClosed(x + 1, kWidth - 1) - 1;
     const std::size_t row = Index(0, y);
-    if (!open(row, x)) continue;
-    int left = x, right = x;
-    while (left > 0 && open(row, left - 1)) --left;
-    while (right < kWidth - 1 && open(row, right + 1)) ++right;
     std::fill(seen + row + left, seen + row + right + 1, stamp);
     std::fill(pixel + row + left, pixel + row + right + 1, fillC);
+    // Each open run above and below it, by its first pixel.
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= kHeight) continue;
-      const std::size_t next = Index(0, ny);
-      bool inRun = false;
-      for (int i = left; i <= right; ++i) {
-        const bool o = open(next, i);
-        if (o && !inRun) stack.emplace_back(i, ny);
-        inRun = o;
+      const FillRow next = rowAt(ny);
+      for (int i = next.NextOpen(left, right); i <= right;
+           i = next.NextOpen(next.NextClosed(i + 1, right), right)) {
+        stack.emplace_back(i, ny);
       }
     }
   }
