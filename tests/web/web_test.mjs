@@ -649,6 +649,62 @@ try {
     await page.screenshot({ path: join(tmpdir(), "ringeye-tonight-phone.png") });
     await context.close();
   }
+  // One rounding: a week of nights at two sites, the page's Tonight and
+  // ringeye-events --site --tz show every time to the same minute.
+  {
+    const events = headless.replace(/ringeye-headless$/, "ringeye-events");
+    const sites = [{ site: "52.5,13.4", zone: "Europe/Berlin", first: "2025-09-19T13:00:00Z" },
+                   { site: "-33.9,151.2", zone: "Australia/Sydney", first: "2026-01-01T05:00:00Z" }];
+    const minutes = /\d\d:\d\d/g;
+    let compared = 0, differ = 0;
+    for (const { site, zone, first } of sites) {
+      const context = await browser.newContext({ timezoneId: zone, viewport: { width: 1280, height: 800 } });
+      const page = await context.newPage();
+      await page.addInitScript((text) => localStorage.setItem("ringeye-site", text), site);
+      const local = new Intl.DateTimeFormat("sv-SE", { timeZone: zone, year: "numeric", month: "2-digit",
+        day: "2-digit", hour: "2-digit", minute: "2-digit", second: "2-digit", hourCycle: "h23" });
+      for (let day = 0; day < 7; day++) {
+        await page.clock.setFixedTime(new Date(Date.parse(first) + day * 86400000));
+        await page.goto(url);
+        await page.waitForFunction(() => document.getElementById("tonight").dataset.from !== undefined,
+                                   null, { timeout: 30000 });
+        const shown = await page.evaluate(() => ({
+          from: Number(document.getElementById("tonight").dataset.from),
+          to: Number(document.getElementById("tonight").dataset.to),
+          head: document.getElementById("tonight-head").textContent,
+          items: Array.from(document.querySelectorAll("#tonight-list li[data-time]"), (li) => li.textContent),
+        }));
+        const from = local.format(shown.from), to = local.format(shown.to);
+        const run = (extra) => execFileSync(events, ["--from", from, "--to", to, "--site", site, "--tz", zone,
+                                                     "--visible", "--wide", ...extra], { encoding: "utf8" });
+        const text = run([]) + run(["--kind", "mutual"]);
+        const night = text.split("\n").find((l) => l.startsWith(`# night of ${from.slice(0, 10)}:`)) ?? "";
+        // (Without a UTF-8 locale the tool writes "deg" and "to".)
+        const tool = night.match(/rises (\S+), transits (\S+) at -?\d+(?:°| deg), sets (\S+); dark (\S+)(?:-| to )(\S+)$/);
+        const ours = shown.head.match(/dark (\S+)–(\S+); Saturn rises (\S+), highest (\S+) \(-?\d+°\), sets (\S+)\./);
+        const toolTimes = tool ? [tool[4], tool[5], tool[1], tool[2], tool[3]] : null;
+        const ourTimes = ours ? ours.slice(1, 6) : null;
+        // Each event: its centre's start and end, or its instant.
+        const listed = text.split("\n").filter((l) => /^\d{4}-/.test(l)).map((l) => {
+          const at = l.match(/\d{4}-\d\d-\d\d \d\d:\d\d/g).map((t) => t.slice(11));
+          return at.length >= 3 ? `${at[1]}–${at[2]}` : at[0];
+        }).sort();
+        const seen = shown.items.map((t) => t.split(" ")[0]).sort();
+        if (!toolTimes || !ourTimes || toolTimes.join() !== ourTimes.join() ||
+            listed.join() !== seen.join()) {
+          differ++;
+          fail(`${zone} night of ${from.slice(0, 10)}: the page ${JSON.stringify([shown.head, seen])}, ` +
+               `ringeye-events ${JSON.stringify([night, listed])}`);
+        }
+        compared += 5 + (listed.join(" ").match(minutes) ?? []).length;
+      }
+      await context.close();
+    }
+    if (differ === 0) {
+      console.log(`ok: a week at Berlin and at Sydney: the page and ringeye-events show ${compared} times ` +
+                  "to the same minute");
+    }
+  }
   // A new version published over an old one, served without Cache-Control
   // and with an old Last-Modified (so a browser may keep files by its own
   // rules): the next visit runs the new build whole and says "updated" once;
