@@ -2,6 +2,7 @@
 #include "ephemeris/moon_spans.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ephemeris/tass17_data.h"
 #include "ephemeris/tass17_nodes.h"
@@ -30,6 +31,19 @@ const TassNodes& NodesOf(std::size_t i) {
 // Fits moon i over span number n: the series at the span's Chebyshev nodes,
 // turned into coefficients.
 void Fit(MoonSpans& spans, std::size_t i, long long n) {
+  // The fit before this one is kept; the kept one, when it is span n, is
+  // taken back instead of fitted again.
+  const bool back = spans.kept[i] && spans.keptSpan[i] == n;
+  if (spans.fitted[i]) {
+    std::swap(spans.coefficient[i], spans.keptCoefficient[i]);
+    spans.keptSpan[i] = spans.span[i];
+    spans.kept[i] = true;
+  }
+  if (back) {
+    spans.span[i] = n;
+    spans.fitted[i] = true;
+    return;
+  }
   const MoonSpanShape shape = MoonSpanShapes(spans.cut)[i];
   const int count = shape.coefficients;
   const double start = tass17::kEpochJd + static_cast<double>(n) * shape.days;

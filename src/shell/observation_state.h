@@ -61,7 +61,13 @@ struct MoonSpans {
   std::array<bool, 8> wasAsked{};    // true once asked[] holds one
   // [moon][k][component]: the k-th Chebyshev coefficient of x, y, z (AU) and
   // their rates (AU/day), J2000 equator, over the span.
-  std::array<std::array<std::array<double, 6>, kMaxCoefficients>, 8> coefficient{};
+  using Coefficients = std::array<std::array<double, 6>, kMaxCoefficients>;
+  std::array<Coefficients, 8> coefficient{};
+  // The fit each moon had before its current one, kept for a search that
+  // steps back into the span it has left (a fit is the same each time).
+  std::array<long long, 8> keptSpan{};  // by TASS index: the span of keptCoefficient
+  std::array<bool, 8> kept{};           // true once keptSpan[] holds a fit
+  std::array<Coefficients, 8> keptCoefficient{};
 };
 
 struct ObservationState {
