@@ -1,5 +1,8 @@
 // Ringeye in a window: Saturn, its rings and moons at this moment.
 //   ringeye [--moons classic|precise] [--config-dir DIR]
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -11,6 +14,7 @@
 #include "platform/facility.h"
 #include "shell/main_loop.h"
 #include "views/identify.h"
+#include "views/name_labels.h"
 #include "views/saturn_icon.h"
 
 namespace {
@@ -22,7 +26,9 @@ const ringeye::ProgramSpec kProgram{
     "usage: ringeye [--moons classic|precise] [--config-dir DIR] [--computer-zone]\n"
     "               [--field ARCMIN]\n"
     "Saturn, its rings and its eight classical moons as they stand now, for an\n"
-    "observer at a telescope, in a window. Keys: h help, x exit, t table of data.\n"
+    "observer at a telescope, in a window. Keys: h help, x exit, t table of data;\n"
+    "the window's own: Alt+Enter full screen, F9 night colours, F10 the moons'\n"
+    "names (remembered in $XDG_CONFIG_HOME/ringeye/window-names).\n"
     "\n"
     "  --moons classic|precise  the model of the moons (default classic)\n"
     "                           (precise: years 1600 to 2500 only)\n"
@@ -41,6 +47,38 @@ const ringeye::ProgramSpec kProgram{
     &ringeye::ClassicSky(),
     true,
     {}};
+
+// Where the window remembers whether F10 shows the moons' names: the user's
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config), or "" without one.
+std::filesystem::path NamesChoiceFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::filesystem::path folder;
+  if (config && *config) {
+    folder = config;
+  } else if (home && *home) {
+    folder = std::filesystem::path(home) / ".config";
+  } else {
+    return {};
+  }
+  return folder / "ringeye" / "window-names";
+}
+
+bool NamesRemembered() {
+  const std::filesystem::path file = NamesChoiceFile();
+  std::ifstream in(file);
+  std::string word;
+  return !file.empty() && (in >> word) && word == "on";
+}
+
+// Kept for the next start; a folder that cannot be written loses only that.
+void RememberNames(bool on) {
+  const std::filesystem::path file = NamesChoiceFile();
+  if (file.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream(file) << (on ? "on" : "off") << "\n";
+}
 
 int Run(int argc, char** argv) {
   using namespace ringeye;
@@ -78,6 +116,13 @@ int Run(int argc, char** argv) {
       }
       return IdentifyKeyAt(state, screen, x, y);
     });
+    // F10: the moons' names beside their marks while the main screen shows.
+    host.SetLabels(
+        [&state, &screen] {
+          return MainScreenShows(screen) ? OverlayOf(PlaceNameLabels(state, {}))
+                                         : std::vector<OverlayLabel>{};
+        },
+        NamesRemembered(), RememberNames);
     Facility io(screen, host);
     status = RunProgram(state, io, sky, line.flags.count("--computer-zone") > 0,
                         static_cast<float>(field));

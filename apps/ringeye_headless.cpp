@@ -15,10 +15,13 @@
 #include "command_line.h"
 #include "hosts/headless_host.h"
 #include "platform/facility.h"
+#include "platform/label_overlay.h"
 #include "platform/png_file.h"
 #include "shell/main_loop.h"
 #include "time/calendar.h"
 #include "time/civil_time.h"
+#include "views/identify.h"
+#include "views/name_labels.h"
 #include "views/saturn_icon.h"
 
 namespace {
@@ -27,7 +30,7 @@ const ringeye::ProgramSpec kProgram{
     "ringeye-headless",
     "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
     "classic|precise]\n"
-    "                        [--computer-zone] [--field ARCMIN]\n"
+    "                        [--computer-zone] [--field ARCMIN] [--names]\n"
     "                        [keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n"
     "       ringeye-headless --icon SIZE FILE.png\n"
     "Runs Ringeye without a display: the same program, keys from a script, a\n"
@@ -44,6 +47,8 @@ const ringeye::ProgramSpec kProgram{
     "                                (as the menu entry starts the program)\n"
     "  --field ARCMIN                draw an eyepiece's field ARCMIN across around Saturn\n"
     "                                (0.1 to 600), with a scale bar in arcseconds\n"
+    "  --names                       write the moons' names over each picture of the\n"
+    "                                main screen, as the window's F10 does\n"
     "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
     "  --help, --version\n"
     "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
@@ -54,7 +59,8 @@ const ringeye::ProgramSpec kProgram{
      {"--dir", true},
      {"--icon", true},
      {"--computer-zone", false},
-     {"--field", true}},
+     {"--field", true},
+     {"--names", false}},
     &ringeye::ClassicSky(),
     false,
     {"keys", "wait", "polls", "png", "text"}};
@@ -178,9 +184,22 @@ int Run(int argc, char** argv) {
   if (!problem.empty()) return Usage(problem);
 
   ringeye::Screen screen;
+  ObservationState state;
+  if (line.Has("--names")) {
+    // Each picture with the names the window's F10 writes over it.
+    for (ScriptAction& action : request.script) {
+      if (action.kind != ScriptAction::Kind::kPng) continue;
+      action.kind = ScriptAction::Kind::kCall;
+      action.call = [&state, &screen, path = action.argument] {
+        const std::vector<OverlayLabel> labels = MainScreenShows(screen)
+                                                     ? OverlayOf(PlaceNameLabels(state, {}))
+                                                     : std::vector<OverlayLabel>{};
+        WritePng({Screen::kWidth, Screen::kHeight, WithLabels(screen, labels), {}}, path);
+      };
+    }
+  }
   HeadlessHost host(screen, request.clock, std::move(request.script));
   Facility io(screen, host);
-  ObservationState state;
   try {
     const int status = RunProgram(state, io, *request.sky, request.computerZone,
                                   static_cast<float>(request.fieldArcmin));

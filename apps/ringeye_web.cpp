@@ -21,6 +21,7 @@
 #include "time/civil_time.h"
 #include "views/identify.h"
 #include "views/layout.h"
+#include "views/name_labels.h"
 
 // clang-format off
 EM_JS(void, ringeye_js_finished, (int status), { Module.ringeyeFinished(status); });
@@ -82,6 +83,39 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_mark(int k, int* xy) {
   xy[0] = static_cast<int>(x);
   xy[1] = static_cast<int>(y);
   return 1;
+}
+
+// The moons' names placed in the telescope view for names charWidth wide a
+// character with padding on each side and height tall (screen pixels), while
+// the main screen shows (only moon `only`'s when it is one, 1..8), as JSON
+// into out (at most size bytes): {"labels":
+// [{"moon", "name", "left", "top", "width", "height", "markX", "markY",
+// "leader"}...], "dropped": [names], "globe": {"x", "y", "rx", "ry"}}. The
+// length, or -1 when it does not fit.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_name_labels(double charWidth, double padding, double height,
+                                                 int only, char* out, int size) {
+  if (!gState || !gScreen || !(charWidth > 0) || !(height > 0) || !(padding >= 0)) return -1;
+  ringeye::NameLabels labels;
+  if (ringeye::MainScreenShows(*gScreen)) {
+    labels = ringeye::PlaceNameLabels(*gState, {charWidth, padding, height}, only);
+  }
+  const ringeye::GlobeOutline globe = ringeye::GlobeOnScreen(*gState);
+  ringeye::JsonWriter json;
+  json.OpenObject().Key("labels").OpenArray();
+  for (const ringeye::NameLabel& l : labels.placed) {
+    json.OpenObject().Key("moon").Integer(l.moon).Key("name").String(l.name);
+    json.Key("left").Number(l.box.left).Key("top").Number(l.box.top);
+    json.Key("width").Number(l.box.width).Key("height").Number(l.box.height);
+    json.Key("markX").Number(l.markX).Key("markY").Number(l.markY);
+    json.Key("leader").Bool(l.leader).CloseObject();
+  }
+  json.CloseArray().Key("dropped").OpenArray();
+  for (const int k : labels.dropped)
+    json.String(gState->satelliteName[static_cast<std::size_t>(k)]);
+  json.CloseArray().Key("globe").OpenObject();
+  json.Key("x").Number(globe.x).Key("y").Number(globe.y);
+  json.Key("rx").Number(globe.rx).Key("ry").Number(globe.ry).CloseObject().CloseObject();
+  return CopyOut(json.Text(), out, size);
 }
 
 // The moon a tap or a click at screen pixel (x, y) names (the nearest mark

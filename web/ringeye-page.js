@@ -52,12 +52,11 @@
       else document.documentElement.requestFullscreen().catch(() => {});
     },
   };
-  page.canvas = Ringeye.canvas(() => {
-    text.placeNames();
-    identify.place();
-  });
+  page.canvas = Ringeye.canvas(() => text.placeNames());
   const identify = Ringeye.identify(page);
   page.pick = identify.pick;
+  page.picked = identify.picked;
+  page.placeNames = () => text.placeNames();
   const keys = Ringeye.keys(page);
   const text = Ringeye.screenText(page);
   const config = Ringeye.config(notice);
@@ -123,15 +122,13 @@
     },
     ringeyePresent: (rgba, firstRow, endRow) => {
       page.canvas.present(rgba, firstRow, endRow);
-      if (text.showsNames()) text.placeNames();
-      identify.place();
+      text.placeNames();
       document.body.dataset.frames = String(Number(document.body.dataset.frames || 0) + 1);
     },
     ringeyeWait: (timeoutMs, wakeOnKey) => new Promise((resolve) => {
       if (wakeOnKey) {
         text.update();
-        if (text.showsNames()) text.placeNames();
-        identify.place();
+        text.placeNames();
       }
       let timer = null;
       const done = () => { if (timer !== null) clearTimeout(timer); wake = null; resolve(); };

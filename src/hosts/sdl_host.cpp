@@ -16,6 +16,7 @@
 #include "platform/cursor.h"
 #include "platform/font.h"
 #include "platform/keys.h"
+#include "platform/label_overlay.h"
 #include "platform/screen.h"
 
 namespace ringeye {
@@ -29,6 +30,7 @@ struct SdlHost::Impl {
   const Screen* screen = nullptr;  // the screen last presented, for redraws
   bool wholeNeeded = true;         // the window's surface must be drawn anew
   bool night = false;              // the night palette (F9): shades of red
+  bool names = false;              // the moons' names over the picture (F10)
   int scale = 1;                   // window pixels per screen pixel
   int left = 0, top = 0;           // the picture's top-left corner in the window
   bool visible = true;             // false while minimised or hidden
@@ -90,9 +92,9 @@ struct SurfaceColours {
 
 // Copies the screen's rows [y0, y1) and columns [x0, x1) into the window's
 // surface at the current scale.
-void CopyRect(SDL_Surface* surface, const SurfaceColours& colours, const Screen& screen, int scale,
-              int left, int top, int x0, int x1, int y0, int y1) {
-  const auto& pixels = screen.Pixels();
+void CopyRect(SDL_Surface* surface, const SurfaceColours& colours,
+              const std::vector<std::uint8_t>& pixels, int scale, int left, int top, int x0, int x1,
+              int y0, int y1) {
   for (int y = y0; y < y1; ++y) {
     for (int dy = 0; dy < scale; ++dy) {
       auto* out = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) +
@@ -171,6 +173,14 @@ void SdlHost::SetIcon(const Screen& screen, int size) {
   SDL_FreeSurface(icon);
 }
 
+void SdlHost::SetLabels(std::function<std::vector<OverlayLabel>()> labels, bool on,
+                        std::function<void(bool)> changed) {
+  labels_ = std::move(labels);
+  namesChanged_ = std::move(changed);
+  impl_->names = on;
+  Render();
+}
+
 void SdlHost::Present(const Screen& screen) {
   impl_->screen = &screen;
   Render();
@@ -190,22 +200,28 @@ void SdlHost::Render() {
   }
   SDL_LockSurface(surface);
   const SurfaceColours colours(surface->format, m.night);
+  // The screen's pixels, or a copy with the moons' names written over it.
+  std::vector<std::uint8_t> labelled;
+  if (m.screen && m.names && labels_) labelled = WithLabels(*m.screen, labels_());
+  const std::vector<std::uint8_t>* pixels = !labelled.empty() ? &labelled
+                                            : m.screen        ? &m.screen->Pixels()
+                                                              : nullptr;
   std::vector<SDL_Rect> rects;
   if (m.wholeNeeded) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    if (m.screen) {
-      CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, 0, Screen::kWidth, 0,
+    if (pixels) {
+      CopyRect(surface, colours, *pixels, m.scale, m.left, m.top, 0, Screen::kWidth, 0,
                Screen::kHeight);
-      m.shown = m.screen->Pixels();
+      m.shown = *pixels;
     }
     rects.push_back({0, 0, surface->w, surface->h});
     m.cursorDrawn = false;
-  } else if (m.screen) {
+  } else if (pixels) {
     // Only the rows that changed, each from its first to its last changed pixel.
     for (int y = 0; y < Screen::kHeight; ++y) {
       int x0 = 0, x1 = 0;
-      if (!TakeRowChange(*m.screen, m.shown, y, x0, x1)) continue;
-      CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, x0, x1, y, y + 1);
+      if (!TakeRowChange(*pixels, m.shown, y, x0, x1)) continue;
+      CopyRect(surface, colours, *pixels, m.scale, m.left, m.top, x0, x1, y, y + 1);
       const SDL_Rect r{m.left + x0 * m.scale, m.top + y * m.scale, (x1 - x0) * m.scale, m.scale};
       if (!rects.empty() && rects.back().x == r.x && rects.back().w == r.w &&
           rects.back().y + rects.back().h == r.y) {
@@ -224,8 +240,8 @@ void SdlHost::Render() {
     SDL_FillRect(surface, &bar, colours.of[kCursorColour]);
     rects.push_back(bar);
     m.cursorDrawn = true;
-  } else if (m.cursorDrawn && m.screen) {
-    CopyRect(surface, colours, *m.screen, m.scale, m.left, m.top, std::max(0, at.x),
+  } else if (m.cursorDrawn && pixels) {
+    CopyRect(surface, colours, *pixels, m.scale, m.left, m.top, std::max(0, at.x),
              std::min(Screen::kWidth, at.x + at.width), std::max(0, at.y),
              std::min(Screen::kHeight, at.y + at.height));
     rects.push_back(bar);
@@ -342,6 +358,12 @@ void SdlHost::Handle(const void* raw) {
       if (k == SDLK_F9) {  // the night palette, the window's own: the program never sees it
         impl_->night = !impl_->night;
         impl_->wholeNeeded = true;
+        Render();
+        break;
+      }
+      if (k == SDLK_F10 && labels_) {  // the moons' names, the window's own too
+        impl_->names = !impl_->names;
+        if (namesChanged_) namesChanged_(impl_->names);
         Render();
         break;
       }

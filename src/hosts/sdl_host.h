@@ -7,16 +7,19 @@
 // events), WaitEvent, WaitFrame (paced at the display's refresh rate, 60 per
 // second when unknown; waits while the window cannot be seen), Pause (stays
 // responsive), LocalClock (the system's local time), QuitRequested (the
-// window closed). Alt+Enter toggles full screen (no mouse pointer there); the
-// window is at least 640 x 480.
+// window closed). Alt+Enter toggles full screen (no mouse pointer there); F9
+// the night palette; F10 the moons' names over the picture. The window is at
+// least 640 x 480.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
+#include "platform/label_overlay.h"
 
 namespace ringeye {
 
@@ -52,6 +55,11 @@ class SdlHost : public Host {
     clickKey_ = std::move(clickKey);
   }
 
+  // The names F10 writes over the picture, asked for at each frame; on: shown
+  // from the start; changed: told each time F10 turns them on or off.
+  void SetLabels(std::function<std::vector<OverlayLabel>()> labels, bool on,
+                 std::function<void(bool)> changed);
+
  private:
   struct Impl;
   void Handle(const void* event);
@@ -61,6 +69,8 @@ class SdlHost : public Host {
   std::unique_ptr<Impl> impl_;
   std::deque<std::string> keys_;
   std::function<std::string(int, int)> clickKey_;
+  std::function<std::vector<OverlayLabel>()> labels_;
+  std::function<void(bool)> namesChanged_;
   bool quit_ = false;
 };
 

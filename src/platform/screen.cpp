@@ -511,9 +511,8 @@ std::string Screen::RowText(int row) const {
   return Cp437ToUtf8(cp437);
 }
 
-bool TakeRowChange(const Screen& screen, std::vector<std::uint8_t>& shown, int y, int& x0,
-                   int& x1) {
-  const auto& now = screen.Pixels();
+bool TakeRowChange(const std::vector<std::uint8_t>& now, std::vector<std::uint8_t>& shown, int y,
+                   int& x0, int& x1) {
   const auto begin = static_cast<std::size_t>(y * Screen::kWidth);
   x0 = Screen::kWidth;
   x1 = 0;
@@ -526,6 +525,11 @@ bool TakeRowChange(const Screen& screen, std::vector<std::uint8_t>& shown, int y
     }
   }
   return x1 > 0;
+}
+
+bool TakeRowChange(const Screen& screen, std::vector<std::uint8_t>& shown, int y, int& x0,
+                   int& x1) {
+  return TakeRowChange(screen.Pixels(), shown, y, x0, x1);
 }
 
 }  // namespace ringeye

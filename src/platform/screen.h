@@ -120,6 +120,8 @@ class Screen {
 // Where row y of the screen differs from `shown`, a host's copy of the
 // pixels it last showed: the changed columns [x0, x1), then copied into
 // `shown`. False when the row is as shown.
+bool TakeRowChange(const std::vector<std::uint8_t>& now, std::vector<std::uint8_t>& shown, int y,
+                   int& x0, int& x1);
 bool TakeRowChange(const Screen& screen, std::vector<std::uint8_t>& shown, int y, int& x0, int& x1);
 
 }  // namespace ringeye

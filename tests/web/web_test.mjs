@@ -558,6 +558,80 @@ try {
     }
     await context.close();
   }
+  // Names that stay readable: with names on, on a phone, no two names'
+  // boxes overlap and none reaches into the globe, at every zoom, in both
+  // models, on three dates (the first a crowded one).
+  {
+    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 390, height: 844 },
+                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.addInitScript((bytes) => {
+      localStorage.setItem("RINGEYE.CFG", bytes);
+      localStorage.setItem("ringeye-names", "1");
+    }, config0);
+    let checked = 0, dropped = 0, bad = 0;
+    for (const model of ["precise", "classic"]) {
+      for (const when of ["2026-12-13T19:00:00Z", "2025-05-06T03:00:00Z", "2031-08-20T22:30:00Z"]) {
+        await page.clock.setFixedTime(new Date(when));
+        await page.goto(`${url}?moons=${model}`);
+        await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+        await page.getByRole("button", { name: "enter, key Enter" }).tap();
+        await page.waitForFunction(() => document.body.dataset.waiting === "key" &&
+                                   document.querySelectorAll("#names span").length > 0);
+        const look = () => page.evaluate(() => {
+          const json = Ringeye.programText(8192, (p, n) => Module._ringeye_web_name_labels(8, 1, 16, 0, p, n));
+          const g = JSON.parse(json).globe;
+          const box = document.getElementById("screen").getBoundingClientRect();
+          const s = box.width / 640;
+          const globe = { x: box.left + g.x * s, y: box.top + g.y * s, rx: g.rx * s, ry: g.ry * s };
+          const labels = Array.from(document.querySelectorAll("#names span"), (e) => {
+            const r = e.getBoundingClientRect();
+            return { name: e.textContent, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+          });
+          return { globe, labels, unnamed: document.getElementById("unnamed").textContent };
+        });
+        const problems = (seen) => {
+          const out = [];
+          const { globe: g, labels } = seen;
+          for (let i = 0; i < labels.length; i++) {
+            const a = labels[i];
+            const nx = Math.min(Math.max(g.x, a.left), a.right) - g.x;
+            const ny = (Math.min(Math.max(g.y, a.top), a.bottom) - g.y) * g.rx / g.ry;
+            if (g.rx > 0 && nx * nx + ny * ny < g.rx * g.rx - 0.01) out.push(`${a.name} on the globe`);
+            for (const b of labels.slice(i + 1)) {
+              if (a.left < b.right - 0.01 && b.left < a.right - 0.01 && a.top < b.bottom - 0.01 &&
+                  b.top < a.bottom - 0.01) out.push(`${a.name} over ${b.name}`);
+            }
+          }
+          return out;
+        };
+        // Every zoom, from the widest view in.
+        for (let i = 0; i < 8; i++) await page.keyboard.press("z");
+        const sizes = new Set();
+        for (let zoom = 0; zoom < 8; zoom++) {
+          await page.waitForFunction(() => document.body.dataset.waiting === "key");
+          const seen = await look();
+          sizes.add(seen.globe.rx.toFixed(1));
+          const found = problems(seen);
+          checked++;
+          if (seen.unnamed) dropped++;
+          if (found.length) {
+            bad++;
+            fail(`names, ${model} ${when} zoom ${zoom}: ${found.join("; ")}`);
+            await page.screenshot({ path: join(tmpdir(), `ringeye-names-${model}-${zoom}.png`) });
+          }
+          await page.keyboard.press("Z");
+        }
+        if (sizes.size < 4) fail(`names, ${model} ${when}: the zooms showed ${sizes.size} globe sizes`);
+      }
+      if (model === "precise") await page.screenshot({ path: join(tmpdir(), "ringeye-names-phone.png") });
+    }
+    if (bad === 0) {
+      console.log(`ok: names never overlap each other or the globe: ${checked} views, ` +
+                  `${dropped} of them leaving a name out for want of room`);
+    }
+    await context.close();
+  }
   // Tonight: the coming night's visible events at the stored site, the same
   // as ringeye-events --visible lists for that site and night.
   {

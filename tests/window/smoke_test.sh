@@ -35,7 +35,7 @@ printf 'Home\r\n 0 \r\n' >"$work/app/RINGEYE.CFG"
 cp "$work/app/RINGEYE.CFG" "$work/ref/RINGEYE.CFG"
 
 instant="2000-01-01 00:00:00"
-(cd "$work/app" && FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
+(cd "$work/app" && XDG_CONFIG_HOME="$work/config" FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
   >"$work/stdout" 2>"$work/stderr") &
 app_pid=$!
 
@@ -97,6 +97,15 @@ echo "ok: night palette"
 xdotool key --clearmodifiers F9
 same day-again keys '\rf1'
 
+# F10: the moons' names over the picture, the window's own and remembered;
+# ringeye-headless --names writes the same. Again: the picture as before.
+xdotool key --clearmodifiers F10
+same names --names keys '\rf1'
+[ "$(cat "$work/config/ringeye/window-names" 2>/dev/null)" = "on" ] ||
+  { echo "FAIL: F10's names not remembered"; exit 1; }
+xdotool key --clearmodifiers F10
+same names-off keys '\rf1'
+
 # A click on a moon's mark identifies it: its flashing rings show, then the
 # picture is as before. The mark: a white dot of the telescope view, well
 # away from the globe.
@@ -153,7 +162,7 @@ cmp -s "$work/app/RINGEYE.CFG" "$work/ref/RINGEYE.CFG" || { echo "FAIL: configur
 echo "ok: exit"
 
 # The precise model: its own title, and the same picture as the headless runner's.
-(cd "$work/app" && FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
+(cd "$work/app" && XDG_CONFIG_HOME="$work/config" FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
   --moons precise >"$work/stdout" 2>"$work/stderr") &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'precise moons$' | head -1 || true)
@@ -179,7 +188,7 @@ echo "ok: precise moons"
 # comes back to it.
 geometry() { xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}'; }
 
-(cd "$work/app" && FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
+(cd "$work/app" && XDG_CONFIG_HOME="$work/config" FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$instant" "$ringeye" \
   >"$work/stdout" 2>"$work/stderr") &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringeye$' | head -1 || true)

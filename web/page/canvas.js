@@ -114,5 +114,6 @@ Ringeye.canvas = (onResize) => {
     return { left: box.left - stageBox.left + x * scale, top: box.top - stageBox.top + y * scale };
   }
   return { element: canvas, fit, present, setNight, setPalettes, showCursor, pixelAt, placeOf,
+           scale: () => scale,
            hideCursor: () => { cursor.style.display = "none"; } };
 };

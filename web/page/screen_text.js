@@ -16,25 +16,55 @@ Ringeye.screenText = (page) => {
     textLayer.textContent = text;
   }
 
-  // The names of the moons the program lists, beside their marks in the
-  // telescope view, as the program gives both.
+  // The moons' names beside their marks in the telescope view, placed by the
+  // program so that none overlaps another or the globe (with a leader line
+  // when moved off its mark); with names off, only the moon last picked.
+  // Those left out for want of room are listed under the canvas.
   let names = false;
+  const unnamed = document.getElementById("unnamed");
+  const svg = "http://www.w3.org/2000/svg";
+  function labelsFor(scale, only) {
+    const px = 12;  // the labels' font, CSS pixels
+    const probe = document.createElement("canvas").getContext("2d");
+    probe.font = px + "px monospace";
+    const charWidth = probe.measureText("M").width;
+    const json = fromProgram(8192, (p, n) => Module._ringeye_web_name_labels(
+      charWidth / scale, 2 / scale, (px + 3) / scale, only, p, n));
+    return json ? JSON.parse(json) : { labels: [], dropped: [] };
+  }
   function placeNames() {
     namesLayer.replaceChildren();
-    if (!names || !page.ready) return;
-    const ptr = Module._malloc(8);
-    for (let k = 1; k <= 8; k++) {
-      const name = fromProgram(32, (p, n) => Module._ringeye_web_moon_name(k, p, n));
-      if (!name || !Module._ringeye_web_moon_mark(k, ptr)) continue;
-      const x = Module.HEAP32[ptr >> 2], y = Module.HEAP32[(ptr >> 2) + 1];
+    unnamed.textContent = "";
+    const picked = page.picked ? page.picked() : 0;
+    if ((!names && !picked) || !page.ready) return;
+    const scale = page.canvas.scale();
+    const placed = labelsFor(scale, names ? 0 : picked);
+    const lines = document.createElementNS(svg, "svg");
+    namesLayer.append(lines);
+    for (const l of placed.labels) {
+      if (!names && l.moon !== picked) continue;
       const label = document.createElement("span");
-      label.textContent = name;
-      const place = page.canvas.placeOf(x + 4, y + 2);
-      label.style.left = place.left + "px";
-      label.style.top = place.top + "px";
+      label.textContent = l.name;
+      label.dataset.moon = String(l.moon);
+      if (l.moon === picked) label.className = "picked";
+      const at = page.canvas.placeOf(l.left, l.top);
+      Object.assign(label.style, { left: at.left + "px", top: at.top + "px", width: l.width * scale + "px",
+                                   height: l.height * scale + "px", lineHeight: l.height * scale + "px" });
       namesLayer.append(label);
+      if (!l.leader) continue;
+      const from = page.canvas.placeOf(l.markX + 0.5, l.markY + 0.5);
+      const toX = l.markX < l.left ? l.left : l.left + l.width;
+      const to = page.canvas.placeOf(toX, Math.min(Math.max(l.markY + 0.5, l.top), l.top + l.height));
+      const line = document.createElementNS(svg, "line");
+      line.setAttribute("x1", from.left);
+      line.setAttribute("y1", from.top);
+      line.setAttribute("x2", to.left);
+      line.setAttribute("y2", to.top);
+      lines.append(line);
     }
-    Module._free(ptr);
+    if (names && placed.dropped.length > 0) {
+      unnamed.textContent = "Not named for want of room: " + placed.dropped.join(", ") + ".";
+    }
   }
   function setNames(on) {
     names = on;
