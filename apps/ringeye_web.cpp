@@ -85,6 +85,28 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_moon_mark(int k, int* xy) {
   return 1;
 }
 
+// What the screen reader's sentences are made from, as JSON into out (at
+// most size bytes): {"main": the main screen shows, "key": the last key the
+// main loop read, "year", "month", "day", "hour", "minute": the local time
+// shown, "zoom": the moon whose orbit sets the scale, "orbits", "plain": the
+// toggles, "selected": the moon last found, 0..8}. The length, or -1.
+EMSCRIPTEN_KEEPALIVE int ringeye_web_view_state(char* out, int size) {
+  if (!gState || !gScreen) return -1;
+  const ringeye::ObservationState& s = *gState;
+  auto whole = [](float v) { return static_cast<long long>(std::floor(v)); };
+  const auto zoom = static_cast<std::size_t>(std::clamp(whole(s.zoomLevel), 1LL, 8LL));
+  ringeye::JsonWriter json;
+  json.OpenObject().Key("main").Bool(ringeye::MainScreenShows(*gScreen));
+  json.Key("key").String(s.keyPressed);
+  json.Key("year").Integer(whole(s.localYear)).Key("month").Integer(whole(s.localMonth));
+  json.Key("day").Integer(whole(s.localDay)).Key("hour").Integer(whole(s.localHour));
+  json.Key("minute").Integer(whole(s.minute));
+  json.Key("zoom").String(s.satelliteName[zoom]);
+  json.Key("orbits").Bool(s.showOrbits != 0).Key("plain").Bool(s.plainMoons != 0);
+  json.Key("selected").Integer(whole(s.selectedSatellite)).CloseObject();
+  return CopyOut(json.Text(), out, size);
+}
+
 // The moons' names placed in the telescope view for names charWidth wide a
 // character with padding on each side and height tall (screen pixels), while
 // the main screen shows (only moon `only`'s when it is one, 1..8), as JSON

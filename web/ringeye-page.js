@@ -1,6 +1,7 @@
 // The page around the program, put together from its parts (web/page/): the
 // canvas, the keys, RINGEYE.CFG kept in the browser's storage, the screen's
-// text and the moons' names, Tonight, the page's choices; here the build's
+// text and the moons' names, the sentences a screen reader hears, Tonight,
+// the page's choices; here the build's
 // check, the toggles, the program's hooks and its start, and the service
 // worker that keeps the files for use offline.
 "use strict";
@@ -59,6 +60,8 @@
   page.placeNames = () => text.placeNames();
   const keys = Ringeye.keys(page);
   const text = Ringeye.screenText(page);
+  const sentences = Ringeye.sentences(page);
+  page.keySent = sentences.keySent;
   const config = Ringeye.config(notice);
   const tonight = Ringeye.tonight(page);
   const settings = Ringeye.settings(notice);
@@ -127,7 +130,7 @@
     },
     ringeyeWait: (timeoutMs, wakeOnKey) => new Promise((resolve) => {
       if (wakeOnKey) {
-        text.update();
+        sentences.update(text.update());
         text.placeNames();
       }
       let timer = null;

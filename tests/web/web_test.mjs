@@ -81,6 +81,17 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
+// A page of its own at a fixed instant (UTC) with the starter RINGEYE.CFG,
+// once it shows its first frame.
+async function openAt(when, viewport = { width: 800, height: 600 }) {
+  const context = await browser.newContext({ timezoneId: "UTC", viewport });
+  const page = await context.newPage();
+  await page.clock.setFixedTime(new Date(when));
+  await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
+  await page.goto(url);
+  await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+  return { context, page };
+}
 try {
   // The main screens.
   {
@@ -125,12 +136,7 @@ try {
   // The eyepiece's field: typed on the page, kept, and drawn as the program
   // draws it with --field.
   {
-    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 800, height: 600 } });
-    const page = await context.newPage();
-    await page.clock.setFixedTime(new Date("2000-01-01T00:00:00Z"));
-    await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
-    await page.goto(url);
-    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    const { context, page } = await openAt("2000-01-01T00:00:00Z");
     await page.click("#field-button");
     await page.keyboard.type("2");
     await page.keyboard.press("Enter");
@@ -462,10 +468,13 @@ try {
     if (!named.length || !named.every((n) => /^(Mimas|Enceladus|Tethys|Dione|Rhea|Titan|Hyperion|Iapetus)$/.test(n))) {
       fail(`names: ${JSON.stringify(named)}`);
     } else console.log(`ok: names beside the marks: ${named.join(", ")}`);
-    // The screen's text for screen readers.
+    // The screen's text for screen readers, on demand (not read out at
+    // every change).
     const text = await page.textContent("#text");
-    if (!/UT: +\d+:\d+/.test(text)) fail(`the live region: ${JSON.stringify(text.slice(0, 200))}`);
-    else console.log("ok: the live region holds the panel's UT line");
+    const live = await page.getAttribute("#text", "aria-live");
+    if (!/UT: +\d+:\d+/.test(text) || live !== null) {
+      fail(`the screen's text: ${JSON.stringify(text.slice(0, 200))}, aria-live ${live}`);
+    } else console.log("ok: the screen's text holds the panel's UT line, read on demand");
     // Night: only shades of red on the canvas.
     await page.tap("#night");
     await page.waitForTimeout(200);
@@ -556,6 +565,33 @@ try {
     } else {
       console.log(`ok: a tap beside Titan's mark names it: ${said}`);
     }
+    await context.close();
+  }
+  // A screen reader hears what changed, in sentences.
+  {
+    const { context, page } = await openAt("2026-12-13T19:00:00Z", { width: 1280, height: 800 });
+    const heard = [];
+    const press = async (keys, expected) => {
+      await page.evaluate(() => { document.getElementById("said").textContent = ""; });
+      for (const k of keys) await page.keyboard.press(k);
+      const said = await page.waitForFunction(() => document.getElementById("said").textContent,
+                                              null, { timeout: 10000 }).then((h) => h.jsonValue()).catch(() => "");
+      heard.push(said);
+      if (!expected.test(said)) fail(`after ${JSON.stringify(keys)} a screen reader hears ${JSON.stringify(said)}`);
+    };
+    await press(["Enter"], /^Main screen, 13 December 2026, 19:00 local\.$/);
+    await press(["f"], /^Ten minutes on: 13 December 2026, 19:10 local\.$/);
+    await press(["Z"], /^Zoomed to \w+'s orbit\.$/);
+    await press(["6"], /^Titan, \d+\.\d radii (east|west) \(\d+″\), (in front of|behind) the globe\.$/);
+    await press(["d"], /Enter Universal Date/);
+    await press(["1", "2", "Enter"], /^Day \(DD\)\.$/);
+    await press(["1", "4", "Enter"], /^Year \(YYYY\)\.$/);
+    await press(["2", "0", "2", "6", "Enter"], /^Enter Universal Time\. Hour\.$/);
+    await press(["2", "1", "Enter"], /^Minute\.$/);
+    await press(["0", "Enter"], /^Main screen\. Date set to 14 December 2026, 21:00 local\.$/);
+    const walls = heard.filter((h) => h.length > 160 || /[─-╿]/.test(h));
+    if (walls.length) fail(`long or boxed sentences: ${JSON.stringify(walls)}`);
+    else console.log(`ok: a screen reader hears sentences: ${heard.join(" | ")}`);
     await context.close();
   }
   // Names that stay readable: with names on, on a phone, no two names'

@@ -19,6 +19,7 @@ Ringeye.keys = (page) => {
     Module.HEAPU8.set(bytes, ptr);
     Module._ringeye_web_key(ptr, bytes.length);
     Module._free(ptr);
+    page.keySent(text);
     page.wake();
   }
   // The program runs: the keys typed meanwhile go to it.

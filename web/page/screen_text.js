@@ -7,13 +7,15 @@ Ringeye.screenText = (page) => {
   let lastText = "";
 
   const fromProgram = Ringeye.programText;
+  // The screen's text, kept in the region readable on demand; returned.
   function update() {
-    if (!page.ready) return;
+    if (!page.ready) return lastText;
     const text = fromProgram(80 * 30 * 4 + 64, (p, n) => Module._ringeye_web_text(p, n))
       .replace(/\n+$/, "");
-    if (text === lastText) return;
+    if (text === lastText) return text;
     lastText = text;
     textLayer.textContent = text;
+    return text;
   }
 
   // The moons' names beside their marks in the telescope view, placed by the
