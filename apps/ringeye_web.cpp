@@ -112,7 +112,9 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_view_state(char* out, int size) {
 // the main screen shows (only moon `only`'s when it is one, 1..8), as JSON
 // into out (at most size bytes): {"labels":
 // [{"moon", "name", "left", "top", "width", "height", "markX", "markY",
-// "leader"}...], "dropped": [names], "globe": {"x", "y", "rx", "ry"}}. The
+// "leader"}...], "dropped": [names], "marks": [{"moon", "x", "y", "r"}...]
+// (every mark the view shows, its radius in pixels), "globe": {"x", "y",
+// "rx", "ry"}}. The
 // length, or -1 when it does not fit.
 EMSCRIPTEN_KEEPALIVE int ringeye_web_name_labels(double charWidth, double padding, double height,
                                                  int only, char* out, int size) {
@@ -134,6 +136,15 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_name_labels(double charWidth, double paddin
   json.CloseArray().Key("dropped").OpenArray();
   for (const int k : labels.dropped)
     json.String(gState->satelliteName[static_cast<std::size_t>(k)]);
+  json.CloseArray().Key("marks").OpenArray();
+  for (int k = 1; k <= static_cast<int>(gState->satelliteCount); ++k) {
+    if (!ringeye::MainScreenShows(*gScreen) || !ringeye::MarkInTelescope(*gState, k)) continue;
+    const auto i = static_cast<std::size_t>(k);
+    json.OpenObject().Key("moon").Integer(k);
+    json.Key("x").Integer(ringeye::Screen::Round(gState->moonScreenX[ringeye::kEarthView][i]));
+    json.Key("y").Integer(ringeye::Screen::Round(gState->moonScreenY[ringeye::kEarthView][i]));
+    json.Key("r").Number(gState->moonDotRadius[i]).CloseObject();
+  }
   json.CloseArray().Key("globe").OpenObject();
   json.Key("x").Number(globe.x).Key("y").Number(globe.y);
   json.Key("rx").Number(globe.rx).Key("ry").Number(globe.ry).CloseObject().CloseObject();

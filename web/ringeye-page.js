@@ -67,6 +67,9 @@
   const settings = Ringeye.settings(notice);
 
   document.getElementById("full").addEventListener("click", page.toggleFullScreen);
+  // Tonight, below the buttons on a phone, one tap away.
+  document.getElementById("tonight-button").addEventListener("click", () =>
+    document.getElementById("tonight").scrollIntoView({ block: "start" }));
   document.getElementById("close").addEventListener("click", () => {
     if (page.ready) Module._ringeye_web_quit();
     page.wake();

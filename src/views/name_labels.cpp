@@ -56,18 +56,19 @@ GlobeOutline GlobeOnScreen(const ObservationState& s) {
   return {D(s.viewCentreX), D(s.viewCentreY), r, r * kGlobeAspect};
 }
 
+bool MarkInTelescope(const ObservationState& s, int k) {
+  const auto i = Ix(k);
+  const EarthArea area{s, GlobeOnScreen(s).rx};
+  const double x = D(s.moonScreenX[kEarthView][i]), y = D(s.moonScreenY[kEarthView][i]);
+  return area.Inside(x, y) && MarkShows(s, i) && !area.Hides(x, y, MoonInFront(s, k));
+}
+
 NameLabels PlaceNameLabels(const ObservationState& s, const LabelMetrics& m, int only) {
   const GlobeOutline globe = GlobeOnScreen(s);
-  const EarthArea area{s, globe.rx};
   // The moons shown, nearest the globe first: they have the least room.
   std::vector<int> shown;
   for (int k = 1; k <= static_cast<int>(s.satelliteCount); ++k) {
-    if (only != 0 && k != only) continue;
-    const auto i = Ix(k);
-    const double x = D(s.moonScreenX[kEarthView][i]), y = D(s.moonScreenY[kEarthView][i]);
-    if (area.Inside(x, y) && MarkShows(s, i) && !area.Hides(x, y, MoonInFront(s, k))) {
-      shown.push_back(k);
-    }
+    if ((only == 0 || k == only) && MarkInTelescope(s, k)) shown.push_back(k);
   }
   auto offCentre = [&](int k) { return std::fabs(D(s.moonScreenX[kEarthView][Ix(k)]) - globe.x); };
   std::stable_sort(shown.begin(), shown.end(),
@@ -86,7 +87,8 @@ NameLabels PlaceNameLabels(const ObservationState& s, const LabelMetrics& m, int
     const double side = label.markX >= globe.x ? 1 : -1;
     // Away from the globe first; toward it when the view's edge leaves no room.
     std::vector<LabelBox> tries = Candidates(label.markX, label.markY, side, width, m.height);
-    const std::vector<LabelBox> inward = Candidates(label.markX, label.markY, -side, width, m.height);
+    const std::vector<LabelBox> inward =
+        Candidates(label.markX, label.markY, -side, width, m.height);
     tries.insert(tries.end(), inward.begin(), inward.end());
     const auto free = std::find_if(tries.begin(), tries.end(), [&](const LabelBox& b) {
       return InView(s, b) && !globe.Overlaps(b) &&

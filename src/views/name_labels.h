@@ -1,9 +1,9 @@
 // Where a host writes the moons' names in the telescope view: each name beside
 // its mark on the side away from the globe (toward it only at the view's
 // edge), moved up or down (or further out) with a leader line when the moons
-// crowd, and left out when no place is free. No two names overlap, and none overlaps the globe or leaves the view.
-// The names are the host's drawing over the program's picture; this only
-// places them.
+// crowd, and left out when no place is free. No two names overlap, and none overlaps the globe or
+// leaves the view. The names are the host's drawing over the program's picture; this only places
+// them.
 #pragma once
 
 #include <string>
@@ -44,6 +44,10 @@ struct LabelMetrics {
   double padding = 1;
   double height = 16;
 };
+
+// Whether moon k's (1..8) mark shows in the telescope view: inside it, not
+// wholly in Saturn's shadow, not behind the globe.
+bool MarkInTelescope(const ObservationState& s, int k);
 
 // The names of the moons whose marks the telescope view shows (not hidden
 // behind the globe, not in Saturn's shadow), placed for the record as it

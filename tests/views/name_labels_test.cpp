@@ -50,14 +50,8 @@ void ExpectSound(const ObservationState& s, const NameLabels& labels, int shown)
 }
 
 int Shown(const ObservationState& s) {
-  const EarthArea area{s, GlobeOnScreen(s).rx};
   int n = 0;
-  for (std::size_t k = 1; k <= 8; ++k) {
-    const double x = s.moonScreenX[kEarthView][k], y = s.moonScreenY[kEarthView][k];
-    if (area.Inside(x, y) && MarkShows(s, k) &&
-        !area.Hides(x, y, MoonInFront(s, static_cast<int>(k))))
-      ++n;
-  }
+  for (int k = 1; k <= 8; ++k) n += MarkInTelescope(s, k) ? 1 : 0;
   return n;
 }
 

@@ -420,6 +420,13 @@ try {
     const focused = await page.evaluate(() => document.activeElement?.tagName);
     if (focused !== "BODY") fail(`after load on a phone, ${focused} has the focus`);
     else console.log("ok: after load on a phone nothing has the focus (no keyboard comes up)");
+    // Tonight, below the buttons, one tap away.
+    await page.tap("#tonight-button");
+    await page.waitForTimeout(300);
+    const tonightTop = await page.evaluate(() => document.getElementById("tonight").getBoundingClientRect().top);
+    if (!(tonightTop >= 0 && tonightTop < 844)) fail(`the tonight button: Tonight at ${tonightTop}`);
+    else console.log("ok: the tonight button brings Tonight into view");
+    await page.evaluate(() => { document.getElementById("controls").scrollTo(0, 0); document.activeElement.blur(); });
     if (!(await page.isVisible("#line"))) fail("no input for the title's question");
     await page.tap("#line");
     await page.keyboard.type("0");
@@ -523,6 +530,9 @@ try {
     await page.setViewportSize({ width: 844, height: 390 });
     await page.waitForTimeout(300);
     await fits("a phone on its side");
+    const tall = await page.evaluate(() => document.getElementById("screen").getBoundingClientRect().height / innerHeight);
+    if (tall < 0.95) fail(`a phone on its side: the canvas is ${(tall * 100).toFixed(0)} % of the height`);
+    else console.log(`ok: on its side the canvas takes ${(tall * 100).toFixed(0)} % of the height`);
     // Offline: the service worker keeps the page.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
@@ -624,7 +634,9 @@ try {
             const r = e.getBoundingClientRect();
             return { name: e.textContent, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
           });
-          return { globe, labels, unnamed: document.getElementById("unnamed").textContent };
+          const dots = Array.from(document.querySelectorAll("#names circle"), (c) => 2 * Number(c.getAttribute("r")));
+          return { globe, labels, unnamed: document.getElementById("unnamed").textContent, dots,
+                   marks: JSON.parse(json).marks.length };
         });
         const problems = (seen) => {
           const out = [];
@@ -651,6 +663,9 @@ try {
           const found = problems(seen);
           checked++;
           if (seen.unnamed) dropped++;
+          if (seen.dots.length !== seen.marks || seen.dots.some((d) => d < 3)) {
+            found.push(`${seen.marks} marks, dots ${JSON.stringify(seen.dots)} CSS px across`);
+          }
           if (found.length) {
             bad++;
             fail(`names, ${model} ${when} zoom ${zoom}: ${found.join("; ")}`);
@@ -663,7 +678,8 @@ try {
       if (model === "precise") await page.screenshot({ path: join(tmpdir(), "ringeye-names-phone.png") });
     }
     if (bad === 0) {
-      console.log(`ok: names never overlap each other or the globe: ${checked} views, ` +
+      console.log(`ok: names never overlap each other or the globe, and every mark is a dot 3 CSS px ` +
+                  `across: ${checked} views, ` +
                   `${dropped} of them leaving a name out for want of room`);
     }
     await context.close();

@@ -17,16 +17,22 @@ Ringeye.canvas = (onResize) => {
   // As large as the stage allows, counted in device pixels: a whole number of
   // them per program pixel from two up, otherwise the largest fractional
   // scale (still at least one device pixel per program pixel where the
-  // screen has that many, so that no line or moon is lost). The controls go
-  // below the canvas or beside it, whichever leaves it larger.
+  // screen has that many, so that no line or moon is lost). A phone on its
+  // side gives the canvas its full height, at a fractional scale if need be.
+  // The controls go below the canvas or beside it, whichever leaves it larger.
+  const phone = window.matchMedia("(pointer: coarse)").matches;
   function scaleFor(layout) {
     document.body.classList.toggle("side", layout === "side");
     const ratio = window.devicePixelRatio || 1;
     const w = stage.clientWidth * ratio, h = stage.clientHeight * ratio;
     const fit = Math.min(w / 640, h / 480);
-    return fit >= 2 ? Math.floor(fit) / ratio : fit / ratio;
+    return fit >= 2 && !(phone && layout === "side") ? Math.floor(fit) / ratio : fit / ratio;
   }
+  // Beside the canvas the controls take what the canvas leaves at the
+  // window's full height (a phone on its side), at least 160 CSS px.
+  const controls = document.getElementById("controls");
   function fit() {
+    controls.style.width = Math.max(160, innerWidth - innerHeight * 640 / 480) + "px";
     const bottom = scaleFor("bottom");
     const side = scaleFor("side");
     scale = scaleFor(side > bottom ? "side" : "bottom");
@@ -107,6 +113,11 @@ Ringeye.canvas = (onResize) => {
     return { x: Math.floor((clientX - box.left) / box.width * 640),
              y: Math.floor((clientY - box.top) / box.height * 480) };
   }
+  // The colour the canvas shows at a pixel of the program's screen, as CSS.
+  function colourAt(x, y) {
+    const i = (Math.min(479, Math.max(0, y)) * 640 + Math.min(639, Math.max(0, x))) * 4;
+    return `rgb(${image.data[i]}, ${image.data[i + 1]}, ${image.data[i + 2]})`;
+  }
   // A pixel of the program's screen as a place in the stage, CSS pixels.
   function placeOf(x, y) {
     const box = canvas.getBoundingClientRect();
@@ -114,6 +125,6 @@ Ringeye.canvas = (onResize) => {
     return { left: box.left - stageBox.left + x * scale, top: box.top - stageBox.top + y * scale };
   }
   return { element: canvas, fit, present, setNight, setPalettes, showCursor, pixelAt, placeOf,
-           scale: () => scale,
+           scale: () => scale, colourAt,
            hideCursor: () => { cursor.style.display = "none"; } };
 };

@@ -34,15 +34,33 @@ Ringeye.screenText = (page) => {
       charWidth / scale, 2 / scale, (px + 3) / scale, only, p, n));
     return json ? JSON.parse(json) : { labels: [], dropped: [] };
   }
+  // Where the canvas is scaled down (a phone), each mark the telescope view
+  // shows is drawn again at least kLeastMark CSS pixels across, in its colour.
+  const kLeastMark = 3;
+  function placeMarks(marks, scale, lines) {
+    for (const m of marks) {
+      if ((2 * m.r + 1) * scale >= kLeastMark) continue;
+      const at = page.canvas.placeOf(m.x + 0.5, m.y + 0.5);
+      const dot = document.createElementNS(svg, "circle");
+      dot.setAttribute("cx", at.left);
+      dot.setAttribute("cy", at.top);
+      dot.setAttribute("r", kLeastMark / 2);
+      dot.setAttribute("fill", page.canvas.colourAt(m.x, m.y));
+      dot.dataset.moon = String(m.moon);
+      lines.append(dot);
+    }
+  }
   function placeNames() {
     namesLayer.replaceChildren();
     unnamed.textContent = "";
+    if (!page.ready) return;
     const picked = page.picked ? page.picked() : 0;
-    if ((!names && !picked) || !page.ready) return;
     const scale = page.canvas.scale();
     const placed = labelsFor(scale, names ? 0 : picked);
     const lines = document.createElementNS(svg, "svg");
     namesLayer.append(lines);
+    placeMarks(placed.marks, scale, lines);
+    if (!names && !picked) return;
     for (const l of placed.labels) {
       if (!names && l.moon !== picked) continue;
       const label = document.createElement("span");
