@@ -9,7 +9,7 @@ json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 "$build/bench/ringeye-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=json \
-  --benchmark_filter='^BM_(PreciseSky|PreciseSkyFirst|PreciseAnimationFrame|AnimationFrame|DrawWholeScreen|EventsYear/20(25|30)|EventsYearTitanShadows|MonthChartPng)(/iterations:1)?$' \
+  --benchmark_filter='^BM_(PreciseSky|PreciseSkyFirst|PreciseSkyRandomJump|PreciseAnimationFrame|AnimationFrame|DrawWholeScreen|EventsYear/20(25|30)|EventsYearTitanShadows|NightsYear|MonthChartPng)(/iterations:1)?$' \
   >"$json"
 python3 - "$json" "$site" "$(dirname "$0")/page_first_frame.mjs" <<'PY'
 import json, os, sys
@@ -26,14 +26,17 @@ def cpu(name):
     return "not run"
 rows = [
     ("precise sky, instants in sequence (10-minute steps)", "≤ 3 µs", cpu("BM_PreciseSky")),
-    ("precise sky, a random instant from a cold start", "≤ 0.2 ms", cpu("BM_PreciseSkyFirst")),
+    ("precise sky, one instant from a cold start", "≤ 0.2 ms", cpu("BM_PreciseSkyFirst")),
+    ("precise sky, a random instant 1600-2500, cold", "≤ 150 µs", cpu("BM_PreciseSkyRandomJump")),
     ("precise animation frame", "≤ 8 µs", cpu("BM_PreciseAnimationFrame")),
     ("classic animation frame", "≤ 5 µs", cpu("BM_AnimationFrame")),
-    ("DrawWholeScreen", "≤ 70 µs", cpu("BM_DrawWholeScreen")),
-    ("ringeye-events, a year: 2025", "≤ 0.5 s", cpu("BM_EventsYear/2025")),
+    ("DrawWholeScreen", "≤ 40 µs", cpu("BM_DrawWholeScreen")),
+    ("ringeye-events, a year: 2025", "≤ 0.25 s", cpu("BM_EventsYear/2025")),
     ("ringeye-events, a year: 2030", "≤ 0.3 s", cpu("BM_EventsYear/2030")),
     ("ringeye-events, a year of Titan's shadow transits", "≤ 0.05 s",
      cpu("BM_EventsYearTitanShadows")),
+    ("a year of nights at a site, and a search that finds nothing", "≤ 40 ms",
+     cpu("BM_NightsYear")),
     ("ringeye-chart, a month", "≤ 30 ms", cpu("BM_MonthChartPng")),
 ]
 site = sys.argv[2]
@@ -42,10 +45,10 @@ if all(os.path.exists(os.path.join(site, n)) for n in names):
     import gzip
     raw = sum(os.path.getsize(os.path.join(site, n)) for n in names)
     packed = sum(len(gzip.compress(open(os.path.join(site, n), "rb").read(), 9)) for n in names)
-    rows.append(("the page, script plus WebAssembly", "≤ 400 KB (gzip ≤ 150 KB)",
+    rows.append(("the page, script plus WebAssembly", "≤ 400 KB",
                  f"{raw / 1000:.0f} KB (gzip {packed / 1000:.0f} KB)"))
 else:
-    rows.append(("the page, script plus WebAssembly", "≤ 400 KB (gzip ≤ 150 KB)", "not built"))
+    rows.append(("the page, script plus WebAssembly", "≤ 400 KB", "not built"))
 # The page's first frame on a phone, CPU slowed four times (a browser run
 # beside this script: bench/page_first_frame.mjs).
 first = "not built"
