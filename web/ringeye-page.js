@@ -124,6 +124,7 @@
     onRuntimeInitialized: () => {
       page.ready = true;
       keys.start();
+      if (config.answersTitle()) keys.send("\r");
       tonight.show();
     },
     ringeyePresent: (rgba, firstRow, endRow) => {

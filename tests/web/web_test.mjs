@@ -395,6 +395,29 @@ try {
                        reference(["\\r"], january, "Europe/Berlin", new Date("2026-07-15T02:12:00Z")));
     await context.close();
   }
+  // A returning visitor on a phone whose page follows the browser's zone sees
+  // the sky without typing; ?title asks the title's question all the same.
+  {
+    const context = await browser.newContext({ timezoneId: "Europe/Berlin", viewport: { width: 390, height: 844 },
+                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    const when = new Date("2026-12-13T19:00:00Z");
+    await page.clock.setFixedTime(when);
+    await page.goto(url);
+    await started(page);
+    const starter = await stored(page);
+    await expectCanvas(page, "a first visit asks the title's question", reference([], starter, "Europe/Berlin", when));
+    await page.getByRole("button", { name: "enter, key Enter" }).tap();
+    const sky = reference(["\r"], starter, "Europe/Berlin", when);
+    await expectCanvas(page, "a first visit, the question answered", sky);
+    await page.reload();
+    await started(page);
+    await expectCanvas(page, "a returning visitor sees the sky without typing", sky);
+    await page.goto(url + "?title");
+    await started(page);
+    await expectCanvas(page, "?title asks the title's question", reference([], starter, "Europe/Berlin", when));
+    await context.close();
+  }
   // A phone: 390 x 844 CSS pixels, three device pixels each, touch and no
   // keyboard. Everything by taps: the title's question through the page's
   // input, then f, i, Z and 1; a tap on a moon's mark; names, night, the

@@ -9,6 +9,12 @@ Ringeye.config = (notice) => {
   let bytesNow = null;  // the file as the program reads it
   let lastKept = null;  // the file's bytes as last kept, a string of byte values
   let utf8 = false;  // the stored text holds characters above U+00FF: its bytes are UTF-8
+  // The page follows the browser's time zone. On a return to the page with
+  // its starter file and no offset typed since, it answers the title's
+  // question itself, so that the sky shows without typing; ?title in the
+  // address asks the question all the same.
+  const kFollows = "ringeye-follows-zone";
+  let answersTitle = false;
 
   function starter() {
     // The hours to add to local time to get Universal Time, from the
@@ -20,6 +26,7 @@ Ringeye.config = (notice) => {
     const stored = storage.get(kConfig);
     if (stored !== null) return stored;
     const text = starter();
+    storage.set(kFollows, "1");
     if (!storage.set(kConfig, text)) {
       notice("This browser keeps nothing for this page: RINGEYE.CFG lives in memory, and an " +
              "offset typed will not be kept.");
@@ -36,6 +43,7 @@ Ringeye.config = (notice) => {
   }
   // Before the program starts: the file it will read.
   function load() {
+    answersTitle = storage.get(kFollows) === "1" && !new URLSearchParams(location.search).has("title");
     const text = startingText();
     utf8 = /[^\u0000-\u00ff]/.test(text);
     bytesNow = textToBytes(text);
@@ -49,6 +57,7 @@ Ringeye.config = (notice) => {
     const now = byteString(bytes);
     if (now === lastKept) return true;  // unchanged: the stored text stays as it is
     lastKept = now;
+    storage.set(kFollows, "0");  // an offset typed: the title asks again next time
     if (!storage.set(kConfig, bytesToText(bytes))) {
       notice("The browser's storage for this page is full or refused: the offset typed is " +
              "used now but will not be kept.");
@@ -59,6 +68,7 @@ Ringeye.config = (notice) => {
   // the stored one, and start again.
   function startWithNew() {
     storage.set(kConfig, starter());
+    storage.set(kFollows, "1");
     const target = new URL(location.href);
     target.hash = "new-configuration";
     history.replaceState(null, "", target.href);
@@ -70,7 +80,7 @@ Ringeye.config = (notice) => {
            "browser's time zone.");
   }
   return {
-    load, write, startWithNew,
+    load, write, startWithNew, answersTitle: () => answersTitle,
     size: (name) => (name === kConfig && bytesNow !== null ? bytesNow.length : -1),
     bytes: () => bytesNow,
   };
