@@ -82,8 +82,9 @@
     storage.set("ringeye-build", build);
   }
 
-  // The page's two switches, remembered: the moons' names, and the night
-  // palette (the program's colours and the page's own in shades of red).
+  // The page's switches, remembered: the moons' names, the night palette
+  // (the program's colours and the page's own in shades of red), and the
+  // telescope view alone.
   const namesButton = document.getElementById("names-button");
   function setNames(on) {
     namesButton.setAttribute("aria-pressed", String(on));
@@ -101,6 +102,15 @@
     page.canvas.setNight(on);
   }
   nightButton.addEventListener("click", () => setNight(!night));
+  const telescopeButton = document.getElementById("telescope-button");
+  let telescope = false;
+  function setTelescope(on) {
+    telescope = on;
+    telescopeButton.setAttribute("aria-pressed", String(on));
+    storage.remember("ringeye-telescope", on);
+    page.canvas.setTelescope(on);
+  }
+  telescopeButton.addEventListener("click", () => setTelescope(!telescope));
 
   const out = [];
   const err = [];
@@ -134,7 +144,9 @@
     },
     ringeyeWait: (timeoutMs, wakeOnKey) => new Promise((resolve) => {
       if (wakeOnKey) {
-        sentences.update(text.update());
+        const screenText = text.update();
+        sentences.update(screenText);
+        page.canvas.setMainShows(/KEY {2}FUNCTION/.test(screenText));
         text.placeNames();
       }
       let timer = null;
@@ -167,6 +179,7 @@
   tonight.show();
   setNames(storage.remembered("ringeye-names"));
   setNight(storage.remembered("ringeye-night"));
+  setTelescope(storage.remembered("ringeye-telescope"));
   // A keyboard's keys reach the program wherever the focus is; the canvas
   // takes it on a desktop only (on a phone nothing does until tapped).
   const focusCanvas = () => { if (!keys.touch) page.canvas.element.focus(); };

@@ -600,6 +600,43 @@ try {
     }
     await context.close();
   }
+  // The telescope view alone on a phone upright: the upper part of the
+  // screen while the main screen shows, the whole of it for the table, and
+  // the choice remembered.
+  {
+    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 390, height: 844 },
+                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date("2026-12-13T19:00:00Z"));
+    await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
+    await page.goto(url);
+    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    await page.getByRole("button", { name: "enter, key Enter" }).tap();
+    await page.waitForFunction(() => document.body.dataset.waiting === "key" &&
+                               /KEY {2}FUNCTION/.test(document.getElementById("text").textContent));
+    await page.tap("#telescope-button");
+    const shown = () => page.evaluate(() => ({
+      stage: document.getElementById("stage").getBoundingClientRect().height,
+      canvas: document.getElementById("screen").getBoundingClientRect().height,
+      controls: document.getElementById("controls").getBoundingClientRect().top,
+    }));
+    const alone = await shown();
+    await page.tap('#keys button[data-key="t"]');
+    await page.waitForFunction(() => document.body.dataset.waiting === "key" &&
+                               !/KEY {2}FUNCTION/.test(document.getElementById("text").textContent));
+    const table = await shown();
+    await page.reload();
+    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    const kept = await page.getAttribute("#telescope-button", "aria-pressed");
+    if (Math.abs(alone.stage - alone.canvas / 2) > 1 || alone.controls > alone.stage + 1 ||
+        table.stage < table.canvas - 1 || kept !== "true") {
+      fail(`the telescope view alone: ${JSON.stringify({ alone, table, kept })}`);
+    } else {
+      console.log(`ok: the telescope view alone takes ${alone.stage.toFixed(0)} CSS px (the whole screen ` +
+                  `${alone.canvas.toFixed(0)}), the table the whole canvas, and the choice is kept`);
+    }
+    await context.close();
+  }
   // A screen reader hears what changed, in sentences.
   {
     const { context, page } = await openAt("2026-12-13T19:00:00Z", { width: 1280, height: 800 });

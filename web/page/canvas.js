@@ -31,11 +31,23 @@ Ringeye.canvas = (onResize) => {
   // Beside the canvas the controls take what the canvas leaves at the
   // window's full height (a phone on its side), at least 160 CSS px.
   const controls = document.getElementById("controls");
+  // The telescope view alone (the upper part of the program's screen, its
+  // rows above kTelescopeRows) while the main screen shows, when asked for
+  // with the controls below the canvas: the rest of the page for the controls.
+  const kTelescopeRows = 240;
+  let telescope = false;  // asked for
+  let mainShows = false;  // the program's main screen shows
   function fit() {
     controls.style.width = Math.max(160, innerWidth - innerHeight * 640 / 480) + "px";
+    stage.style.height = "";
+    document.body.classList.remove("telescope");
     const bottom = scaleFor("bottom");
     const side = scaleFor("side");
     scale = scaleFor(side > bottom ? "side" : "bottom");
+    if (telescope && mainShows && !document.body.classList.contains("side")) {
+      document.body.classList.add("telescope");
+      stage.style.height = kTelescopeRows * scale + "px";
+    }
     const ratio = window.devicePixelRatio || 1;
     document.body.classList.toggle("smooth", scale * ratio < 1);
     canvas.style.width = 640 * scale + "px";
@@ -124,7 +136,17 @@ Ringeye.canvas = (onResize) => {
     const stageBox = stage.getBoundingClientRect();
     return { left: box.left - stageBox.left + x * scale, top: box.top - stageBox.top + y * scale };
   }
+  function setTelescope(on) {
+    telescope = on;
+    fit();
+  }
+  function setMainShows(on) {
+    if (on === mainShows) return;
+    mainShows = on;
+    if (telescope) fit();
+  }
   return { element: canvas, fit, present, setNight, setPalettes, showCursor, pixelAt, placeOf,
+           setTelescope, setMainShows,
            scale: () => scale, colourAt,
            hideCursor: () => { cursor.style.display = "none"; } };
 };
