@@ -922,7 +922,9 @@ try {
     const context = await browser.newContext({ timezoneId: "UTC" });
     const page = await context.newPage();
     const visit = async () => {
-      await page.goto(there);
+      // The program's first frame says the page runs; the load event (which
+      // waits for every file the service worker hands over) is not needed.
+      await page.goto(there, { waitUntil: "domcontentloaded" });
       await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1, null, { timeout: 30000 });
       return page.evaluate(() => ({
         build: document.querySelector('meta[name="ringeye-build"]').content,

@@ -25,11 +25,14 @@ Ringeye.screenText = (page) => {
   let names = false;
   const unnamed = document.getElementById("unnamed");
   const svg = "http://www.w3.org/2000/svg";
+  const px = 12;  // the labels' font, CSS pixels
+  let charWidth = 0;  // a character of it, CSS pixels, measured once
   function labelsFor(scale, only) {
-    const px = 12;  // the labels' font, CSS pixels
-    const probe = document.createElement("canvas").getContext("2d");
-    probe.font = px + "px monospace";
-    const charWidth = probe.measureText("M").width;
+    if (!charWidth) {
+      const probe = document.createElement("canvas").getContext("2d");
+      probe.font = px + "px monospace";
+      charWidth = probe.measureText("M").width;
+    }
     const json = fromProgram(8192, (p, n) => Module._ringeye_web_name_labels(
       charWidth / scale, 2 / scale, (px + 3) / scale, only, p, n));
     return json ? JSON.parse(json) : { labels: [], dropped: [] };
