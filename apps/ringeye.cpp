@@ -108,21 +108,29 @@ int Run(int argc, char** argv) {
       DrawSaturnIcon(iconState, iconIo, kWindowIconSize);
       host.SetIcon(iconScreen, kWindowIconSize);
     }
-    // A click identifies the moon under it (its digit key) and names the
-    // moon nearest it in the window's title.
-    host.SetClickKey([&state, &screen, &host, title](int x, int y) {
+    // A click identifies the moon under it (its digit key), names the moon
+    // nearest it in the window's title and writes its name beside its mark;
+    // F10 writes every moon's name, while the main screen shows.
+    bool namesOn = NamesRemembered();
+    int picked = 0;  // the moon a click named last, 1..8, or 0
+    host.SetClickKey([&state, &screen, &host, &picked, title](int x, int y) {
       if (const int k = MoonNamedAt(state, screen, x, y)) {
+        picked = k;
         host.SetTitle(title + " \u2014 " + DescribeMoon(state, k));
       }
       return IdentifyKeyAt(state, screen, x, y);
     });
-    // F10: the moons' names beside their marks while the main screen shows.
     host.SetLabels(
-        [&state, &screen] {
-          return MainScreenShows(screen) ? OverlayOf(PlaceNameLabels(state, {}))
-                                         : std::vector<OverlayLabel>{};
+        [&state, &screen, &namesOn, &picked] {
+          if (!MainScreenShows(screen) || (!namesOn && picked == 0))
+            return std::vector<OverlayLabel>{};
+          return OverlayOf(PlaceNameLabels(state, {}, namesOn ? 0 : picked));
         },
-        NamesRemembered(), RememberNames);
+        namesOn,
+        [&namesOn](bool on) {
+          namesOn = on;
+          RememberNames(on);
+        });
     Facility io(screen, host);
     status = RunProgram(state, io, sky, line.flags.count("--computer-zone") > 0,
                         static_cast<float>(field));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -30,7 +31,7 @@ const ringeye::ProgramSpec kProgram{
     "ringeye-headless",
     "usage: ringeye-headless [--clock \"YYYY-MM-DD HH:MM:SS\"] [--dir DIR] [--moons "
     "classic|precise]\n"
-    "                        [--computer-zone] [--field ARCMIN] [--names]\n"
+    "                        [--computer-zone] [--field ARCMIN] [--names | --pick MOON]\n"
     "                        [keys TEXT | wait SECONDS | polls N | png FILE | text FILE]...\n"
     "       ringeye-headless --icon SIZE FILE.png\n"
     "Runs Ringeye without a display: the same program, keys from a script, a\n"
@@ -49,6 +50,8 @@ const ringeye::ProgramSpec kProgram{
     "                                (0.1 to 600), with a scale bar in arcseconds\n"
     "  --names                       write the moons' names over each picture of the\n"
     "                                main screen, as the window's F10 does\n"
+    "  --pick MOON                   write moon MOON's (1 to 8) name alone, as a click\n"
+    "                                on its mark in the window does\n"
     "  --icon SIZE FILE.png          draw Saturn as an icon, SIZE pixels square\n"
     "  --help, --version\n"
     "Actions, in order: keys TEXT (escapes \\r \\b \\e \\\\ {F1}..{F12} {Up} {Down}\n"
@@ -60,7 +63,8 @@ const ringeye::ProgramSpec kProgram{
      {"--icon", true},
      {"--computer-zone", false},
      {"--field", true},
-     {"--names", false}},
+     {"--names", false},
+     {"--pick", true}},
     &ringeye::ClassicSky(),
     false,
     {"keys", "wait", "polls", "png", "text"}};
@@ -185,14 +189,21 @@ int Run(int argc, char** argv) {
 
   ringeye::Screen screen;
   ObservationState state;
-  if (line.Has("--names")) {
-    // Each picture with the names the window's F10 writes over it.
+  double pick = 0;  // the moon --pick names alone, 1..8, or 0
+  if (line.Has("--pick") &&
+      (!ReadNumberIn(line.Value("--pick"), 1, 8, pick) || pick != std::floor(pick))) {
+    return Usage("--pick takes a moon's number, 1 to 8: " + line.Value("--pick"));
+  }
+  if (line.Has("--names") || pick > 0) {
+    // Each picture with the names the window writes over it: every moon's
+    // (F10), or the one a click named.
+    const int only = line.Has("--names") ? 0 : static_cast<int>(pick);
     for (ScriptAction& action : request.script) {
       if (action.kind != ScriptAction::Kind::kPng) continue;
       action.kind = ScriptAction::Kind::kCall;
-      action.call = [&state, &screen, path = action.argument] {
+      action.call = [&state, &screen, only, path = action.argument] {
         const std::vector<OverlayLabel> labels = MainScreenShows(screen)
-                                                     ? OverlayOf(PlaceNameLabels(state, {}))
+                                                     ? OverlayOf(PlaceNameLabels(state, {}, only))
                                                      : std::vector<OverlayLabel>{};
         WritePng({Screen::kWidth, Screen::kHeight, WithLabels(screen, labels), {}}, path);
       };

@@ -202,7 +202,7 @@ void SdlHost::Render() {
   const SurfaceColours colours(surface->format, m.night);
   // The screen's pixels, or a copy with the moons' names written over it.
   std::vector<std::uint8_t> labelled;
-  if (m.screen && m.names && labels_) labelled = WithLabels(*m.screen, labels_());
+  if (m.screen && labels_) labelled = WithLabels(*m.screen, labels_());
   const std::vector<std::uint8_t>* pixels = !labelled.empty() ? &labelled
                                             : m.screen        ? &m.screen->Pixels()
                                                               : nullptr;

@@ -55,8 +55,9 @@ class SdlHost : public Host {
     clickKey_ = std::move(clickKey);
   }
 
-  // The names F10 writes over the picture, asked for at each frame; on: shown
-  // from the start; changed: told each time F10 turns them on or off.
+  // The names written over the picture, asked for at each frame (none: the
+  // picture as the program drew it); on: F10's names shown from the start;
+  // changed: told each time F10 turns them on or off.
   void SetLabels(std::function<std::vector<OverlayLabel>()> labels, bool on,
                  std::function<void(bool)> changed);
 

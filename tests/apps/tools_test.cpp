@@ -159,6 +159,14 @@ TEST(Headless, RunsTheProgramAndEndsWithItsStatus) {
 
   r = RunCommand(kHeadless + " --clock 'noon' keys x");
   EXPECT_EQ(r.status, 2);
+  // A moon to name is one of the eight, by its number.
+  for (const char* moon : {"0", "9", "2.5", "titan"}) {
+    r = RunCommand(kHeadless + " --pick " + moon + " keys x");
+    EXPECT_EQ(r.status, 2) << moon;
+    EXPECT_NE(r.out.find("--pick takes a moon's number, 1 to 8: " + std::string(moon)),
+              std::string::npos)
+        << r.out;
+  }
   std::filesystem::remove_all(dir);
 }
 

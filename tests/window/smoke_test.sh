@@ -126,14 +126,21 @@ for _ in $(seq 8); do
 done
 [ -n "$flashed" ] || { echo "FAIL: a click on the mark at $mx,$my showed no rings"; exit 1; }
 sleep 1.5
-same clicked keys '\rf1'
-echo "ok: a click identifies a moon"
-# ... and names it in the window's title: where it stands, in words.
+# It names it in the window's title, where it stands in words, and beside its
+# mark, as ringeye-headless --pick writes it.
 named=$(xprop -id "$window" _NET_WM_NAME 2>/dev/null || true)
 case "$named" in
   *"Ringeye — "*", "*" radii "*"the globe"*) echo "ok: the click named it: ${named#*= }" ;;
   *) echo "FAIL: after the click the title is: $named"; exit 1 ;;
 esac
+moon=$(sed -n 's/.*Ringeye — \([A-Za-z]*\),.*/\1/p' <<<"$named")
+k=0
+for name in Mimas Enceladus Tethys Dione Rhea Titan Hyperion Iapetus; do
+  k=$((k + 1))
+  [ "$name" = "$moon" ] && break
+done
+same clicked --pick "$k" keys '\rf1'
+echo "ok: a click identifies a moon and writes its name beside its mark"
 
 xdotool type --delay 50 a
 sleep 0.3
