@@ -122,9 +122,8 @@ int Run(int argc, char** argv) {
     });
     host.SetLabels(
         [&state, &screen, &namesOn, &picked] {
-          if (!MainScreenShows(screen) || (!namesOn && picked == 0))
-            return std::vector<OverlayLabel>{};
-          return OverlayOf(PlaceNameLabels(state, {}, namesOn ? 0 : picked));
+          if (!namesOn && picked == 0) return std::vector<OverlayLabel>{};
+          return ScreenLabels(state, screen, namesOn ? 0 : picked);
         },
         namesOn,
         [&namesOn](bool on) {

@@ -21,7 +21,6 @@
 #include "shell/main_loop.h"
 #include "time/calendar.h"
 #include "time/civil_time.h"
-#include "views/identify.h"
 #include "views/name_labels.h"
 #include "views/saturn_icon.h"
 
@@ -202,10 +201,11 @@ int Run(int argc, char** argv) {
       if (action.kind != ScriptAction::Kind::kPng) continue;
       action.kind = ScriptAction::Kind::kCall;
       action.call = [&state, &screen, only, path = action.argument] {
-        const std::vector<OverlayLabel> labels = MainScreenShows(screen)
-                                                     ? OverlayOf(PlaceNameLabels(state, {}, only))
-                                                     : std::vector<OverlayLabel>{};
-        WritePng({Screen::kWidth, Screen::kHeight, WithLabels(screen, labels), {}}, path);
+        WritePng({Screen::kWidth,
+                  Screen::kHeight,
+                  WithLabels(screen, ScreenLabels(state, screen, only)),
+                  {}},
+                 path);
       };
     }
   }

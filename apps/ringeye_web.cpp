@@ -119,8 +119,9 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_view_state(char* out, int size) {
 EMSCRIPTEN_KEEPALIVE int ringeye_web_name_labels(double charWidth, double padding, double height,
                                                  int only, char* out, int size) {
   if (!gState || !gScreen || !(charWidth > 0) || !(height > 0) || !(padding >= 0)) return -1;
+  const bool main = ringeye::MainScreenShows(*gScreen);
   ringeye::NameLabels labels;
-  if (ringeye::MainScreenShows(*gScreen)) {
+  if (main) {
     labels = ringeye::PlaceNameLabels(*gState, {charWidth, padding, height}, only);
   }
   const ringeye::GlobeOutline globe = ringeye::GlobeOnScreen(*gState);
@@ -138,7 +139,7 @@ EMSCRIPTEN_KEEPALIVE int ringeye_web_name_labels(double charWidth, double paddin
     json.String(gState->satelliteName[static_cast<std::size_t>(k)]);
   json.CloseArray().Key("marks").OpenArray();
   for (int k = 1; k <= static_cast<int>(gState->satelliteCount); ++k) {
-    if (!ringeye::MainScreenShows(*gScreen) || !ringeye::MarkInTelescope(*gState, k)) continue;
+    if (!main || !ringeye::MarkInTelescope(*gState, k)) continue;
     const auto i = static_cast<std::size_t>(k);
     json.OpenObject().Key("moon").Integer(k);
     json.Key("x").Integer(ringeye::Screen::Round(gState->moonScreenX[ringeye::kEarthView][i]));

@@ -201,8 +201,13 @@ void SdlHost::Render() {
   SDL_LockSurface(surface);
   const SurfaceColours colours(surface->format, m.night);
   // The screen's pixels, or a copy with the moons' names written over it.
+  // (No copy while there is nothing to write: the common case, every frame.)
   std::vector<std::uint8_t> labelled;
-  if (m.screen && labels_) labelled = WithLabels(*m.screen, labels_());
+  if (m.screen && labels_) {
+    if (const std::vector<OverlayLabel> labels = labels_(); !labels.empty()) {
+      labelled = WithLabels(*m.screen, labels);
+    }
+  }
   const std::vector<std::uint8_t>* pixels = !labelled.empty() ? &labelled
                                             : m.screen        ? &m.screen->Pixels()
                                                               : nullptr;

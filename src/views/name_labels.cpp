@@ -7,6 +7,7 @@
 #include "ephemeris/sky_geometry.h"
 #include "platform/screen.h"
 #include "shell/precision.h"
+#include "views/identify.h"
 #include "views/layout.h"
 
 namespace ringeye {
@@ -104,6 +105,11 @@ NameLabels PlaceNameLabels(const ObservationState& s, const LabelMetrics& m, int
     out.placed.push_back(label);
   }
   return out;
+}
+
+std::vector<OverlayLabel> ScreenLabels(const ObservationState& s, const Screen& screen, int only) {
+  if (!MainScreenShows(screen)) return {};
+  return OverlayOf(PlaceNameLabels(s, {}, only));
 }
 
 std::vector<OverlayLabel> OverlayOf(const NameLabels& labels) {

@@ -67,4 +67,9 @@ GlobeOutline GlobeOnScreen(const ObservationState& s);
 // The placed names as a host draws them over the screen (pixels rounded).
 std::vector<OverlayLabel> OverlayOf(const NameLabels& labels);
 
+// What the window and ringeye-headless write over the screen, in the
+// program's font: every moon's name (only 0) or moon `only`'s, while the
+// main screen shows; nothing otherwise.
+std::vector<OverlayLabel> ScreenLabels(const ObservationState& s, const Screen& screen, int only);
+
 }  // namespace ringeye
