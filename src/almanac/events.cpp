@@ -109,7 +109,11 @@ class Finder {
   // seen clear of it. Moons on circular orbits (the classic model's) move in small jumps (their
   // times are single floats), which no speed bounds: every moon every time.
   Look LookAt(double t) {
-    if (!search_.moons) return NoteCrossingsQuiet({maker_.At(t, kNoMoon), 0});
+    if (!search_.moons) {
+      Look look{maker_.At(t, kNoMoon), 0};
+      NoteCrossingsQuiet(look.scene);
+      return look;
+    }
     if (!maker_.Sky().PlacesMoonsInSpace()) return {maker_.At(t), kEveryMoon};
     unsigned which = 0;
     for (int k = 1; k <= 8; ++k) {
@@ -122,19 +126,19 @@ class Finder {
       if (which & (1u << k))
         quietUntil_[static_cast<std::size_t>(k)] = t + QuietDays(look.scene, k);
     }
-    return NoteCrossingsQuiet(look);
+    NoteCrossingsQuiet(look.scene);
+    return look;
   }
 
   // Until when neither the Earth nor the Sun can reach the ring plane from
   // where they stand: their latitudes over it change by at most
   // kRingLatitudeSpeed. Only the precise model's planets move smoothly
   // enough to be bounded so.
-  Look NoteCrossingsQuiet(Look look) {
-    if (!search_.crossings || !maker_.Sky().PlacesMoonsInSpace()) return look;
+  void NoteCrossingsQuiet(const Scene& scene) {
+    if (!search_.crossings || !maker_.Sky().PlacesMoonsInSpace()) return;
     const double nearest =
-        std::min(std::fabs(EarthRingLatitude(look.scene)), std::fabs(SunRingLatitude(look.scene)));
-    crossingsQuietUntil_ = look.scene.jdUt + nearest / kRingLatitudeSpeed;
-    return look;
+        std::min(std::fabs(EarthRingLatitude(scene)), std::fabs(SunRingLatitude(scene)));
+    crossingsQuietUntil_ = scene.jdUt + nearest / kRingLatitudeSpeed;
   }
 
   // How long moon k cannot reach the globe's outline from where it stands,
