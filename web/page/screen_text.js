@@ -33,9 +33,8 @@ Ringeye.screenText = (page) => {
       probe.font = px + "px monospace";
       charWidth = probe.measureText("M").width;
     }
-    const json = fromProgram(8192, (p, n) => Module._ringeye_web_name_labels(
-      charWidth / scale, 2 / scale, (px + 3) / scale, only, p, n));
-    return json ? JSON.parse(json) : { labels: [], dropped: [] };
+    return fromProgram(8192, (p, n) => Module._ringeye_web_name_labels(
+      charWidth / scale, 2 / scale, (px + 3) / scale, only, p, n)) || '{"labels":[],"dropped":[],"marks":[]}';
   }
   // Where the canvas is scaled down (a phone), each mark the telescope view
   // shows is drawn again at least kLeastMark CSS pixels across, in its colour.
@@ -53,13 +52,27 @@ Ringeye.screenText = (page) => {
       lines.append(dot);
     }
   }
+  // What the layer was last drawn from: it is drawn again (at every frame
+  // and every wait) only when that changes.
+  let drawnFrom = "";
   function placeNames() {
-    namesLayer.replaceChildren();
-    unnamed.textContent = "";
-    if (!page.ready) return;
+    if (!page.ready) {
+      namesLayer.replaceChildren();
+      unnamed.textContent = "";
+      drawnFrom = "";
+      return;
+    }
     const picked = page.picked ? page.picked() : 0;
     const scale = page.canvas.scale();
-    const placed = labelsFor(scale, names ? 0 : picked);
+    const json = labelsFor(scale, names ? 0 : picked);
+    const placed = JSON.parse(json);
+    const origin = page.canvas.placeOf(0, 0);
+    const from = [json, scale, names, picked, origin.left, origin.top,
+                  ...placed.marks.map((m) => page.canvas.colourAt(m.x, m.y))].join("|");
+    if (from === drawnFrom) return;
+    drawnFrom = from;
+    namesLayer.replaceChildren();
+    unnamed.textContent = "";
     const lines = document.createElementNS(svg, "svg");
     namesLayer.append(lines);
     placeMarks(placed.marks, scale, lines);
