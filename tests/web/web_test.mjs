@@ -83,8 +83,10 @@ const browser = await chromium.launch({
 });
 // A page of its own at a fixed instant (UTC) with the starter RINGEYE.CFG,
 // once it shows its first frame.
-async function openAt(when, viewport = { width: 800, height: 600 }) {
-  const context = await browser.newContext({ timezoneId: "UTC", viewport });
+// A phone upright: 390 x 844 CSS pixels, two device pixels each, touch.
+const phoneUpright = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+async function openAt(when, options = { viewport: { width: 800, height: 600 } }) {
+  const context = await browser.newContext({ timezoneId: "UTC", ...options });
   const page = await context.newPage();
   await page.clock.setFixedTime(new Date(when));
   await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
@@ -398,8 +400,7 @@ try {
   // A returning visitor on a phone whose page follows the browser's zone sees
   // the sky without typing; ?title asks the title's question all the same.
   {
-    const context = await browser.newContext({ timezoneId: "Europe/Berlin", viewport: { width: 390, height: 844 },
-                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const context = await browser.newContext({ timezoneId: "Europe/Berlin", ...phoneUpright });
     const page = await context.newPage();
     const when = new Date("2026-12-13T19:00:00Z");
     await page.clock.setFixedTime(when);
@@ -570,13 +571,7 @@ try {
   // A tap beside a moon's mark names it: beside the mark and in the line
   // under the canvas, which screen readers hear.
   {
-    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 390, height: 844 },
-                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    const page = await context.newPage();
-    await page.clock.setFixedTime(new Date("2026-12-13T19:00:00Z"));
-    await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
-    await page.goto(url);
-    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    const { context, page } = await openAt("2026-12-13T19:00:00Z", phoneUpright);
     await page.getByRole("button", { name: "enter, key Enter" }).tap();
     await page.waitForFunction(() => document.body.dataset.waiting === "key" &&
                                Module._ringeye_web_moon_mark(6, Module._malloc(8)) === 1);
@@ -604,13 +599,7 @@ try {
   // screen while the main screen shows, the whole of it for the table, and
   // the choice remembered.
   {
-    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 390, height: 844 },
-                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    const page = await context.newPage();
-    await page.clock.setFixedTime(new Date("2026-12-13T19:00:00Z"));
-    await page.addInitScript((bytes) => localStorage.setItem("RINGEYE.CFG", bytes), config0);
-    await page.goto(url);
-    await page.waitForFunction(() => Number(document.body.dataset.frames || 0) >= 1);
+    const { context, page } = await openAt("2026-12-13T19:00:00Z", phoneUpright);
     await page.getByRole("button", { name: "enter, key Enter" }).tap();
     await page.waitForFunction(() => document.body.dataset.waiting === "key" &&
                                /KEY {2}FUNCTION/.test(document.getElementById("text").textContent));
@@ -639,7 +628,7 @@ try {
   }
   // A screen reader hears what changed, in sentences.
   {
-    const { context, page } = await openAt("2026-12-13T19:00:00Z", { width: 1280, height: 800 });
+    const { context, page } = await openAt("2026-12-13T19:00:00Z", { viewport: { width: 1280, height: 800 } });
     const heard = [];
     const press = async (keys, expected) => {
       await page.evaluate(() => { document.getElementById("said").textContent = ""; });
@@ -668,8 +657,7 @@ try {
   // boxes overlap and none reaches into the globe, at every zoom, in both
   // models, on three dates (the first a crowded one).
   {
-    const context = await browser.newContext({ timezoneId: "UTC", viewport: { width: 390, height: 844 },
-                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const context = await browser.newContext({ timezoneId: "UTC", ...phoneUpright });
     const page = await context.newPage();
     await page.addInitScript((bytes) => {
       localStorage.setItem("RINGEYE.CFG", bytes);
